@@ -1,0 +1,18 @@
+// One whole turn on the board; included at the end of Puzzle.h.
+#pragma once
+
+#include "engine/Random.h"
+
+template <class ClickHook, class StepHook>
+TurnEnd CPuzzle::PlayClick(int px, int py, int tournament, short hideHints,
+                           ClickHook&& clickHook, StepHook&& settleHook) {
+    ClickAt(px, py);
+    clickHook();
+    engine::SeedRandom(static_cast<unsigned>(engine::ClockNow()));
+    Settle(settleHook);
+    if (tournament > 0 && IsLevelComplete()) {
+        StartNextLevel(hideHints);
+        return TurnEnd::NextLevel;
+    }
+    return CountMoves() == 0 ? TurnEnd::GameOver : TurnEnd::Continue;
+}

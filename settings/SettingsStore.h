@@ -1,0 +1,61 @@
+// The per-user settings store: named texts that outlive a run.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace settings {
+
+class ISettingsStore {
+public:
+    virtual ~ISettingsStore() = default;
+    // The whole stored text (UTF-8), or nullopt when the setting is absent or unreadable.
+    virtual std::optional<std::string> read(std::string_view name) const = 0;
+    // Creates or replaces. A failed write is ignored.
+    virtual void write(std::string_view name, std::string_view text) = 0;
+};
+
+// In memory, for tests.
+class MemorySettingsStore : public ISettingsStore {
+public:
+    std::optional<std::string> read(std::string_view name) const override;
+    void write(std::string_view name, std::string_view text) override;
+    std::map<std::string, std::string, std::less<>> values;
+};
+
+// The real store on QSettings in its native format (organisation "Velmont", application
+// "Quorbix"): $XDG_CONFIG_HOME/Velmont/Quorbix.conf on Linux.
+std::unique_ptr<ISettingsStore> CreateUserSettingsStore();
+
+// Text to number with the C library's atoi rules (leading blanks, optional sign, digits up to
+// the first other character, no digits gives 0), saturating instead of overflowing.
+int ParseInt(std::string_view text);
+
+// The six game settings, with their defaults.
+struct GameSettings {
+    std::int32_t tileset = 4;    // NTexture
+    std::int16_t size = 0;       // size
+    std::int16_t difficulty = -1;  // diff
+    std::int16_t soundOff = 0;   // musicon
+    std::int16_t hideHints = 0;  // HintON
+    std::int32_t gameType = 0;   // TypeOfGame
+};
+
+// Reads the six in the order NTexture, size, diff, musicon, HintON, TypeOfGame; a missing one
+// keeps its default; values out of range are brought back to valid ones.
+GameSettings ReadGameSettings(const ISettingsStore& store);
+
+// Setting names.
+inline constexpr std::string_view kTileset = "NTexture";
+inline constexpr std::string_view kSize = "size";
+inline constexpr std::string_view kDifficulty = "diff";
+inline constexpr std::string_view kSoundOff = "musicon";
+inline constexpr std::string_view kHideHints = "HintON";
+inline constexpr std::string_view kGameType = "TypeOfGame";
+inline constexpr std::string_view kName = "Name";
+
+}  // namespace settings

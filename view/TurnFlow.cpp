@@ -1,0 +1,4 @@
+#include "view/MyQuorbixView.h"
+
+void CMyQuorbixView::OnLButtonDown(int, int) {}
+void CMyQuorbixView::OnNewGame() {}
