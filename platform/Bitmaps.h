@@ -23,6 +23,11 @@ public:
     // The bitmap of a resource number; a null bitmap when the number is unknown or the picture
     // cannot be decoded (drawing it then draws nothing).
     static const Bitmap& Get(int resourceId);
+
+    // For tests: the picture that Get returns for a number from now on (a null image makes the
+    // number draw nothing). Forget drops every cached and installed picture.
+    static void Override(int resourceId, QImage image);
+    static void Forget();
 };
 
 }  // namespace platform

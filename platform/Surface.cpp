@@ -1,0 +1,156 @@
+#include "platform/Surface.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+#include "platform/Bitmaps.h"
+
+namespace platform {
+namespace {
+
+constexpr QRgb kOpaque = 0xFF000000u;
+
+// The part of the rectangle (x, y, w, h) that lies inside 0..limitW x 0..limitH.
+struct Clip {
+    int x0, y0, x1, y1;  // half-open
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+};
+
+Clip ClipRect(int x, int y, int w, int h, int limitW, int limitH) {
+    Clip c{std::max(x, 0), std::max(y, 0), std::min(x + std::max(w, 0), limitW),
+           std::min(y + std::max(h, 0), limitH)};
+    return c;
+}
+
+// Copies the rectangle (sx, sy, w, h) of an RGB32 image to (dx, dy) of another, clipped to
+// both images.
+void Blit(const QImage& src, int sx, int sy, int w, int h, QImage& dst, int dx, int dy) {
+    // Clip against the source first, moving the destination along with it.
+    if (sx < 0) {
+        w += sx;
+        dx -= sx;
+        sx = 0;
+    }
+    if (sy < 0) {
+        h += sy;
+        dy -= sy;
+        sy = 0;
+    }
+    w = std::min(w, src.width() - sx);
+    h = std::min(h, src.height() - sy);
+    // Then against the destination.
+    if (dx < 0) {
+        w += dx;
+        sx -= dx;
+        dx = 0;
+    }
+    if (dy < 0) {
+        h += dy;
+        sy -= dy;
+        dy = 0;
+    }
+    w = std::min(w, dst.width() - dx);
+    h = std::min(h, dst.height() - dy);
+    if (w <= 0 || h <= 0)
+        return;
+    const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(QRgb);
+    for (int row = 0; row < h; ++row) {
+        const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(sy + row)) + sx;
+        auto* to = reinterpret_cast<QRgb*>(dst.scanLine(dy + row)) + dx;
+        std::memcpy(to, from, bytes);
+    }
+}
+
+// The image itself when it is already RGB32, else a converted copy kept in `holder`.
+const QImage& AsRgb32(const QImage& image, QImage& holder) {
+    if (image.format() == QImage::Format_RGB32)
+        return image;
+    holder = image.convertToFormat(QImage::Format_RGB32);
+    return holder;
+}
+
+}  // namespace
+
+void Surface::resize(int width, int height, std::uint32_t background) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == m_image.width() && height == m_image.height())
+        return;
+    QImage next(width, height, QImage::Format_RGB32);
+    next.fill(QColor::fromRgb(kOpaque | (background & 0xFFFFFFu)));
+    if (!m_image.isNull())
+        Blit(m_image, 0, 0, m_image.width(), m_image.height(), next, 0, 0);
+    m_image = std::move(next);
+}
+
+void Surface::fill(int x, int y, int w, int h, std::uint32_t rgb) {
+    const Clip c = ClipRect(x, y, w, h, m_image.width(), m_image.height());
+    if (c.empty())
+        return;
+    const QRgb value = kOpaque | (rgb & 0xFFFFFFu);
+    for (int row = c.y0; row < c.y1; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(row));
+        std::fill(line + c.x0, line + c.x1, value);
+    }
+}
+
+void Surface::copy(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy) {
+    if (src.isNull() || m_image.isNull())
+        return;
+    QImage holder;
+    Blit(AsRgb32(src.image(), holder), sx, sy, w, h, m_image, dx, dy);
+}
+
+void Surface::stretch(const Bitmap& src, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
+                      int dh) {
+    if (src.isNull() || m_image.isNull() || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0)
+        return;
+    if (sw == dw && sh == dh) {
+        copy(src, sx, sy, sw, sh, dx, dy);
+        return;
+    }
+    // Nothing of the destination is visible: skip the scaling work.
+    if (ClipRect(dx, dy, dw, dh, m_image.width(), m_image.height()).empty())
+        return;
+    // Scale just the source rectangle, so smoothing never blends in pixels from beside it (the
+    // neighbouring picture of a strip).
+    const QRect from = QRect(sx, sy, sw, sh).intersected(src.image().rect());
+    if (from.isEmpty())
+        return;
+    if (from.width() != sw || from.height() != sh) {
+        // Only part of the source exists: scale that part onto the matching part of the
+        // destination and leave the rest untouched.
+        const double fx = static_cast<double>(dw) / sw;
+        const double fy = static_cast<double>(dh) / sh;
+        const int ndx = dx + static_cast<int>((from.x() - sx) * fx);
+        const int ndy = dy + static_cast<int>((from.y() - sy) * fy);
+        const int ndw = static_cast<int>(from.width() * fx);
+        const int ndh = static_cast<int>(from.height() * fy);
+        if (ndw <= 0 || ndh <= 0)
+            return;
+        dx = ndx;
+        dy = ndy;
+        dw = ndw;
+        dh = ndh;
+    }
+    const QImage scaled = src.image()
+                              .copy(from)
+                              .scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
+    Blit(scaled, 0, 0, dw, dh, m_image, dx, dy);
+}
+
+std::uint32_t Surface::pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return 0;
+    return reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x] & 0xFFFFFFu;
+}
+
+void Surface::setPixel(int x, int y, std::uint32_t rgb) {
+    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+        return;
+    reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = kOpaque | (rgb & 0xFFFFFFu);
+}
+
+}  // namespace platform
