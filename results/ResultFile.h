@@ -35,3 +35,8 @@ int FindResultRank(const ResultTable& table, std::int32_t result);
 void InsertResult(ResultTable& table, int rank, const char* name, std::int32_t result);
 // One 140-byte write, flushed. Returns false when the write failed.
 bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table);
+
+// Takes an exclusive lock on the whole open record file (waiting for another copy of the game
+// to finish with it); the lock lasts until the file is closed. Take it right after opening,
+// before reading. Returns false when the file cannot be locked; the caller goes on without.
+bool LockResultFile(std::FILE* file);

@@ -37,12 +37,12 @@ int ParseInt(std::string_view text);
 
 // The six game settings, with their defaults.
 struct GameSettings {
-    std::int32_t tileset = 4;    // NTexture
-    std::int16_t size = 0;       // size
+    std::int32_t tileset = 4;      // NTexture
+    std::int16_t size = 0;         // size
     std::int16_t difficulty = -1;  // diff
-    std::int16_t soundOff = 0;   // musicon
-    std::int16_t hideHints = 0;  // HintON
-    std::int32_t gameType = 0;   // TypeOfGame
+    std::int16_t soundOff = 0;     // musicon
+    std::int16_t hideHints = 0;    // HintON
+    std::int32_t gameType = 0;     // TypeOfGame
 };
 
 // Reads the six in the order NTexture, size, diff, musicon, HintON, TypeOfGame; a missing one

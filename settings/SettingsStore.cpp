@@ -1,0 +1,103 @@
+// The in-memory store and the reading of the six game settings.
+#include "settings/SettingsStore.h"
+
+#include <climits>
+
+namespace settings {
+
+std::optional<std::string> MemorySettingsStore::read(std::string_view name) const {
+    auto it = values.find(name);
+    if (it == values.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+void MemorySettingsStore::write(std::string_view name, std::string_view text) {
+    values.insert_or_assign(std::string(name), std::string(text));
+}
+
+int ParseInt(std::string_view text) {
+    std::size_t i = 0;
+    const std::size_t n = text.size();
+    // The C locale's white space, as atoi skips it.
+    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\v' ||
+                     text[i] == '\f' || text[i] == '\r')) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < n && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulate towards the sign's side so INT_MIN itself is reachable, and stop at the limit.
+    int value = 0;
+    for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        if (negative) {
+            if (value < (INT_MIN + digit) / 10) {
+                value = INT_MIN;
+            } else {
+                value = value * 10 - digit;
+            }
+        } else {
+            if (value > (INT_MAX - digit) / 10) {
+                value = INT_MAX;
+            } else {
+                value = value * 10 + digit;
+            }
+        }
+    }
+    return value;
+}
+
+namespace {
+
+// Reads one numeric setting into `member`; a missing one leaves it as it is.
+void ReadInt32(const ISettingsStore& store, std::string_view name, std::int32_t& member) {
+    if (auto text = store.read(name)) {
+        member = ParseInt(*text);
+    }
+}
+
+// A 16-bit member keeps the low 16 bits of the number.
+void ReadInt16(const ISettingsStore& store, std::string_view name, std::int16_t& member) {
+    if (auto text = store.read(name)) {
+        member = static_cast<std::int16_t>(static_cast<std::uint16_t>(ParseInt(*text)));
+    }
+}
+
+}  // namespace
+
+GameSettings ReadGameSettings(const ISettingsStore& store) {
+    GameSettings s;
+    ReadInt32(store, kTileset, s.tileset);
+    ReadInt16(store, kSize, s.size);
+    ReadInt16(store, kDifficulty, s.difficulty);
+    ReadInt16(store, kSoundOff, s.soundOff);
+    ReadInt16(store, kHideHints, s.hideHints);
+    ReadInt32(store, kGameType, s.gameType);
+
+    // Values the board cannot take go back to their defaults; the switches take the meaning
+    // that the game gives them anyway (sounds play only at 0, hints hide only at 1).
+    // The tileset is kept as stored: a number outside 0..7 draws the first strip and the
+    // next-tileset button turns it into 0.
+    if (s.size < 0 || s.size > 5) {
+        s.size = 0;
+    }
+    if (s.difficulty < -1 || s.difficulty > 1) {
+        s.difficulty = -1;
+    }
+    if (s.soundOff != 0) {
+        s.soundOff = 1;
+    }
+    if (s.hideHints != 1) {
+        s.hideHints = 0;
+    }
+    if (s.gameType != 0 && s.gameType != 1) {
+        s.gameType = 0;
+    }
+    return s;
+}
+
+}  // namespace settings

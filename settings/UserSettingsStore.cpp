@@ -1,0 +1,58 @@
+// The per-user settings store on QSettings: one entry per setting in
+// $XDG_CONFIG_HOME/Velmont/Quorbix.conf (an INI text file on Linux).
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include "settings/SettingsStore.h"
+
+namespace settings {
+namespace {
+
+class UserSettingsStore final : public ISettingsStore {
+public:
+    UserSettingsStore()
+        : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmont"),
+                     QStringLiteral("Quorbix")) {}
+
+    std::optional<std::string> read(std::string_view name) const override {
+        // A file that cannot be parsed counts as an empty store: every setting keeps its
+        // default. (A file that cannot be read simply holds no values.)
+        if (m_settings.status() == QSettings::FormatError) {
+            return std::nullopt;
+        }
+        const QVariant value = m_settings.value(Key(name));
+        if (!value.isValid()) {
+            return std::nullopt;
+        }
+        // A hand-edited line with unquoted commas reads as a list; give back its text.
+        if (value.typeId() == QMetaType::QStringList) {
+            return value.toStringList().join(QLatin1Char(',')).toStdString();
+        }
+        if (!value.canConvert<QString>()) {
+            return std::nullopt;
+        }
+        return value.toString().toStdString();
+    }
+
+    void write(std::string_view name, std::string_view text) override {
+        // Written at once; a write that fails is ignored and the game goes on.
+        m_settings.setValue(Key(name), QString::fromUtf8(text.data(), Size(text)));
+        m_settings.sync();
+    }
+
+private:
+    static qsizetype Size(std::string_view text) { return static_cast<qsizetype>(text.size()); }
+    static QString Key(std::string_view name) { return QString::fromUtf8(name.data(), Size(name)); }
+
+    mutable QSettings m_settings;
+};
+
+}  // namespace
+
+std::unique_ptr<ISettingsStore> CreateUserSettingsStore() {
+    return std::make_unique<UserSettingsStore>();
+}
+
+}  // namespace settings
