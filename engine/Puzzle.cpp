@@ -1,0 +1,479 @@
+// The board model: new boards, clearing, falling, refill, selection, swaps and the move search.
+#include "engine/Puzzle.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+
+#include "engine/Random.h"
+
+int g_nTileSize = 40;
+
+namespace {
+
+constexpr std::int16_t kEmpty = -1;
+constexpr int kBoardTop = 105;  // pixel row of the board's first cell in the view
+
+// Board edges as the loops use them: whatever a field holds, never outside the cell storage.
+int Edge(std::int16_t n) {
+    return std::clamp<int>(n, 0, CPuzzle::kMaxCells);
+}
+
+// Adds points to a score or progress value, stopping at the largest value instead of wrapping.
+std::int32_t AddSaturated(std::int32_t value, std::int64_t points) {
+    const std::int64_t sum = static_cast<std::int64_t>(value) + points;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
+}  // namespace
+
+CPuzzle::CPuzzle()
+    : m_nLevelTarget(0),
+      m_nTilesetBitmap(157),
+      m_nHideHints(0),
+      m_nCols(7),
+      m_nRows(7),
+      m_nDifficulty(0),
+      m_grid{},
+      m_nKinds(8),
+      m_nTileW(static_cast<std::int16_t>(g_nTileSize)),
+      m_nTileH(static_cast<std::int16_t>(g_nTileSize)),
+      m_nSelX(-1),
+      m_nSelY(-1),
+      m_nScore(0),
+      m_nProgress(0),
+      m_hints{},
+      m_nHints(0),
+      m_nKindsAdded(0),
+      m_bTournament(0),
+      m_nLevel(0) {
+    for (auto& column : m_grid) {
+        std::fill(std::begin(column), std::end(column), kEmpty);
+    }
+}
+
+// --- New boards and settings -----------------------------------------------------------------
+
+void CPuzzle::NewBoard(short cols, short rows, short difficulty, short hideHints, int level) {
+    // Keep the board inside its storage and big enough to hold a move and at least four kinds;
+    // a difficulty outside Easy..Hard would break the kind step. A negative level counts as the
+    // first level (fewer kinds could make a board that never settles).
+    const auto nCols = static_cast<std::int16_t>(std::clamp<int>(cols, 7, kMaxCells));
+    const auto nRows = static_cast<std::int16_t>(std::clamp<int>(rows, 7, kMaxCells));
+    const auto nDifficulty = static_cast<std::int16_t>(std::clamp<int>(difficulty, -1, 1));
+    const int nLevel = std::max(level, 0);
+    const int nKinds = std::min(nCols + nDifficulty + std::min(nLevel, kMaxKinds) - 2, kMaxKinds);
+
+    // Seed once for all attempts: an attempt without a move goes on with the next numbers, so a
+    // second attempt in the same clock second does not deal the very same board again.
+    engine::SeedRandom(static_cast<unsigned>(engine::ClockNow()));
+
+    do {
+        m_nHideHints = hideHints;
+        m_nLevel = nLevel;
+        m_nKindsAdded = 0;
+        m_nTileW = m_nTileH = static_cast<std::int16_t>(g_nTileSize);
+        m_nCols = nCols;
+        m_nRows = nRows;
+        m_nSelX = m_nSelY = -1;
+        m_nKinds = static_cast<std::int16_t>(nKinds);
+        m_nDifficulty = nDifficulty;
+        ResetLevelTarget();
+        // Settling scores from zero: what the previous board earned must not add kinds here.
+        m_nScore = 0;
+        m_nProgress = 0;
+
+        // Deal the kinds in turn in reading order, then shuffle by random exchanges.
+        for (int y = 0; y < nRows; ++y) {
+            for (int x = 0; x < nCols; ++x) {
+                m_grid[x][y] = static_cast<std::int16_t>((nCols * y + x) % nKinds);
+            }
+        }
+        for (int i = 0; i < 3 * nCols * nRows; ++i) {
+            const int a = engine::NextRandom() % nCols;
+            const int b = engine::NextRandom() % nRows;
+            const int c = engine::NextRandom() % nCols;
+            const int d = engine::NextRandom() % nRows;
+            std::swap(m_grid[a][b], m_grid[c][d]);
+        }
+
+        Settle([](SettleStep) {});
+        // Kinds that settling earned stay; its points do not count for the player.
+        m_nScore = 0;
+        m_nProgress = 0;
+    } while (CountMoves() == 0);
+}
+
+void CPuzzle::Restart(short hideHints, int level) {
+    NewBoard(m_nCols, m_nRows, m_nDifficulty, hideHints, level);
+}
+
+void CPuzzle::SetTileset(int n) {
+    static constexpr std::int32_t kStrips[] = {157, 158, 159, 165, 166, 167, 172, 174};
+    m_nTilesetBitmap = (n >= 0 && n < static_cast<int>(std::size(kStrips))) ? kStrips[n] : 157;
+}
+
+void CPuzzle::SetHideHints(short value) {
+    m_nHideHints = value;
+}
+
+void CPuzzle::SetTournament(int value) {
+    m_bTournament = value;
+}
+
+void CPuzzle::ResetLevelTarget() {
+    // The target equals one kind step of progress; Easy uses Middle's 150 so that its target
+    // never depends on the board played before.
+    switch (m_nDifficulty) {
+        case -1:
+        case 0:
+            m_nLevelTarget = 150;
+            break;
+        case 1:
+            m_nLevelTarget = 100;
+            break;
+        case 2:
+            m_nLevelTarget = 75;
+            break;
+        default:
+            break;
+    }
+}
+
+int CPuzzle::IsLevelComplete() const {
+    return m_nProgress > m_nLevelTarget ? 1 : 0;
+}
+
+void CPuzzle::AdvanceLevel(int score) {
+    m_nScore = score;
+    if (m_nLevel < INT32_MAX) {
+        ++m_nLevel;
+    }
+}
+
+void CPuzzle::StartNextLevel(short hideHints) {
+    const int score = GetScore();
+    const int level = GetLevel();
+    Restart(hideHints, level);
+    AdvanceLevel(score);
+}
+
+// --- Clearing, falling, refill -----------------------------------------------------------------
+
+int CPuzzle::ClearRuns() {
+    if (m_nSelX != -1 && m_nSelY != -1) {
+        return 0;
+    }
+    const int cols = Edge(m_nCols);
+    const int rows = Edge(m_nRows);
+
+    // Both passes read the board as it was, so a cell shared by a row run and a column run
+    // counts in both.
+    Grid snap;
+    std::memcpy(snap, m_grid, sizeof snap);
+    int cleared = 0;
+
+    for (int y = 0; y < rows; ++y) {
+        std::int16_t kind = snap[0][y];
+        int length = 1;
+        for (int x = 1; x <= cols; ++x) {
+            if (x < cols && snap[x][y] == kind && kind != kEmpty) {
+                ++length;
+                continue;
+            }
+            if (length > 2) {
+                AddRunScore(length);
+                for (int i = x - length; i < x; ++i) {
+                    m_grid[i][y] = kEmpty;
+                }
+                cleared = 1;
+            }
+            if (x < cols) {
+                kind = snap[x][y];
+                length = 1;
+            }
+        }
+    }
+
+    for (int x = 0; x < cols; ++x) {
+        std::int16_t kind = snap[x][0];
+        int length = 1;
+        for (int y = 1; y <= rows; ++y) {
+            if (y < rows && snap[x][y] == kind && kind != kEmpty) {
+                ++length;
+                continue;
+            }
+            if (length > 2) {
+                AddRunScore(length);
+                for (int i = y - length; i < y; ++i) {
+                    m_grid[x][i] = kEmpty;
+                }
+                cleared = 1;
+            }
+            if (y < rows) {
+                kind = snap[x][y];
+                length = 1;
+            }
+        }
+    }
+    return cleared;
+}
+
+void CPuzzle::AddRunScore(int length) {
+    if (length <= 2) {
+        return;
+    }
+    const int perTile = std::clamp<int>(m_nDifficulty, -1, 1) + 2;
+    const std::int64_t points = static_cast<std::int64_t>(length) * perTile;
+    m_nScore = AddSaturated(m_nScore, points);
+    m_nProgress = AddSaturated(m_nProgress, points);
+
+    // Every kind step of progress on this board brings one more kind into the refill.
+    const int kindStep = 300 / perTile;
+    if (m_nProgress / kindStep > m_nKindsAdded && m_nKinds < kMaxKinds) {
+        ++m_nKinds;
+        ++m_nKindsAdded;
+    }
+}
+
+int CPuzzle::FallStep() {
+    const int cols = Edge(m_nCols);
+    const int rows = Edge(m_nRows);
+    int moved = 0;
+    // Walking each column upwards moves a whole stack above a gap down by exactly one cell.
+    for (int x = 0; x < cols; ++x) {
+        for (int y = rows - 2; y >= 0; --y) {
+            if (m_grid[x][y + 1] == kEmpty && m_grid[x][y] != kEmpty) {
+                m_grid[x][y + 1] = m_grid[x][y];
+                m_grid[x][y] = kEmpty;
+                moved = 1;
+            }
+        }
+    }
+    return moved;
+}
+
+int CPuzzle::RefillStep() {
+    FallStep();
+    const int cols = Edge(m_nCols);
+    const int kinds = std::clamp<int>(m_nKinds, 1, kMaxKinds);
+    int filled = 0;
+    if (Edge(m_nRows) == 0) {
+        return 0;
+    }
+    for (int x = 0; x < cols; ++x) {
+        if (m_grid[x][0] < 0) {
+            m_grid[x][0] = static_cast<std::int16_t>(engine::NextRandom() % kinds);
+            filled = 1;
+        }
+    }
+    return filled;
+}
+
+// --- Selection and swap --------------------------------------------------------------------------
+
+void CPuzzle::ClickAt(int px, int py) {
+    const int left = 2 * m_nTileW;
+    const int width = Edge(m_nCols) * m_nTileW;
+    const int height = Edge(m_nRows) * m_nTileH;
+    // A board of no width or height (tile size 0) takes no click, so nothing divides by zero.
+    if (width <= 0 || height <= 0 || px < left || px >= left + width || py < kBoardTop ||
+        py >= kBoardTop + height) {
+        return;
+    }
+    const int x = (px - left) / m_nTileW;
+    const int y = (py - kBoardTop) / m_nTileH;
+    if (m_nSelX == -1 || m_nSelY == -1) {
+        m_nSelX = static_cast<std::int16_t>(x);
+        m_nSelY = static_cast<std::int16_t>(y);
+    } else if (x == m_nSelX && y == m_nSelY) {
+        m_nSelX = m_nSelY = -1;
+    } else {
+        TrySwap(x, y);
+    }
+}
+
+void CPuzzle::TrySwap(int x, int y) {
+    const int cols = Edge(m_nCols);
+    const int rows = Edge(m_nRows);
+    const int sx = m_nSelX;
+    const int sy = m_nSelY;
+    // Both cells must lie on the board; anything else is not a swap and keeps the selection.
+    if (x < 0 || x >= cols || y < 0 || y >= rows || sx < 0 || sx >= cols || sy < 0 || sy >= rows) {
+        return;
+    }
+    if (std::abs(x - sx) + std::abs(y - sy) != 1) {
+        return;
+    }
+    // Try the swap on a copy first: a swap that makes no run never shows on the board.
+    Grid copy;
+    std::memcpy(copy, m_grid, sizeof copy);
+    std::swap(copy[x][y], copy[sx][sy]);
+    if (NoRunAt(x, y, copy) + NoRunAt(sx, sy, copy) == 2) {
+        return;
+    }
+    std::swap(m_grid[x][y], m_grid[sx][sy]);
+    m_nSelX = m_nSelY = -1;
+}
+
+int CPuzzle::NoRunAt(int x, int y, const Grid& copy) const {
+    const int cols = Edge(m_nCols);
+    const int rows = Edge(m_nRows);
+    if (x < 0 || x >= cols || y < 0 || y >= rows) {
+        return 1;  // no run passes through a cell off the board
+    }
+    const std::int16_t k = copy[x][y];
+    if (x > 0 && x + 1 < cols && copy[x - 1][y] == k && copy[x + 1][y] == k)
+        return 0;
+    if (y > 0 && y + 1 < rows && copy[x][y - 1] == k && copy[x][y + 1] == k)
+        return 0;
+    if (x > 1 && copy[x - 2][y] == k && copy[x - 1][y] == k)
+        return 0;
+    if (x + 2 < cols && copy[x + 2][y] == k && copy[x + 1][y] == k)
+        return 0;
+    if (y > 1 && copy[x][y - 2] == k && copy[x][y - 1] == k)
+        return 0;
+    if (y + 2 < rows && copy[x][y + 2] == k && copy[x][y + 1] == k)
+        return 0;
+    return 1;
+}
+
+// --- Move search and hints -----------------------------------------------------------------------
+
+namespace {
+
+// Records one finding: always counted, listed only while the hint list has room.
+short Note(CPuzzle& p, int x, int y) {
+    if (p.m_nHints >= 0 && p.m_nHints < CPuzzle::kMaxHints) {
+        p.m_hints[p.m_nHints].x = static_cast<std::int16_t>(x);
+        p.m_hints[p.m_nHints].y = static_cast<std::int16_t>(y);
+        ++p.m_nHints;
+    }
+    return 1;
+}
+
+}  // namespace
+
+short CPuzzle::CountMoves() {
+    const int cols = Edge(m_nCols);
+    const int rows = Edge(m_nRows);
+    m_nHints = 0;
+    int total = 0;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 1; x < cols; ++x) {
+            const std::int16_t k = m_grid[x][y];
+            if (m_grid[x - 1][y] == k) {
+                total += CheckPairAcross(static_cast<short>(x), static_cast<short>(y));
+            }
+            if (x > 1 && m_grid[x - 2][y] == k) {
+                total += CheckGapAcross(static_cast<short>(x), static_cast<short>(y));
+            }
+        }
+    }
+    for (int x = 0; x < cols; ++x) {
+        for (int y = 1; y < rows; ++y) {
+            const std::int16_t k = m_grid[x][y];
+            if (m_grid[x][y - 1] == k) {
+                total += CheckPairDown(static_cast<short>(x), static_cast<short>(y));
+            }
+            if (y > 1 && m_grid[x][y - 2] == k) {
+                total += CheckGapDown(static_cast<short>(x), static_cast<short>(y));
+            }
+        }
+    }
+    return static_cast<short>(total);
+}
+
+// Each search below looks at the cells from which one tile could move into the open end (or the
+// gap) of a pair that ends at (x, y), and lists every such tile of the pair's kind.
+
+short CPuzzle::CheckPairAcross(short x, short y) {
+    const int cols = Edge(m_nCols);
+    const int rows = Edge(m_nRows);
+    if (x < 1 || x >= cols || y < 0 || y >= rows) {
+        return 0;
+    }
+    const std::int16_t k = m_grid[x][y];
+    short found = 0;
+    if (y > 0 && x > 1 && m_grid[x - 2][y - 1] == k)
+        found += Note(*this, x - 2, y - 1);
+    if (y > 0 && x + 1 < cols && m_grid[x + 1][y - 1] == k)
+        found += Note(*this, x + 1, y - 1);
+    if (y < rows - 1 && x > 1 && m_grid[x - 2][y + 1] == k)
+        found += Note(*this, x - 2, y + 1);
+    if (y < rows - 1 && x + 1 < cols && m_grid[x + 1][y + 1] == k) {
+        found += Note(*this, x + 1, y + 1);
+    }
+    if (x > 2 && m_grid[x - 3][y] == k)
+        found += Note(*this, x - 3, y);
+    if (x + 2 < cols && m_grid[x + 2][y] == k)
+        found += Note(*this, x + 2, y);
+    return found;
+}
+
+short CPuzzle::CheckPairDown(short x, short y) {
+    const int cols = Edge(m_nCols);
+    const int rows = Edge(m_nRows);
+    if (x < 0 || x >= cols || y < 1 || y >= rows) {
+        return 0;
+    }
+    const std::int16_t k = m_grid[x][y];
+    short found = 0;
+    if (x > 0 && y > 1 && m_grid[x - 1][y - 2] == k)
+        found += Note(*this, x - 1, y - 2);
+    if (x > 0 && y + 1 < rows && m_grid[x - 1][y + 1] == k)
+        found += Note(*this, x - 1, y + 1);
+    if (x < cols - 1 && y > 1 && m_grid[x + 1][y - 2] == k)
+        found += Note(*this, x + 1, y - 2);
+    if (x < cols - 1 && y + 1 < rows && m_grid[x + 1][y + 1] == k) {
+        found += Note(*this, x + 1, y + 1);
+    }
+    if (y > 2 && m_grid[x][y - 3] == k)
+        found += Note(*this, x, y - 3);
+    if (y + 2 < rows && m_grid[x][y + 2] == k)
+        found += Note(*this, x, y + 2);
+    return found;
+}
+
+short CPuzzle::CheckGapAcross(short x, short y) {
+    const int cols = Edge(m_nCols);
+    const int rows = Edge(m_nRows);
+    if (x < 2 || x >= cols || y < 0 || y >= rows) {
+        return 0;
+    }
+    const std::int16_t k = m_grid[x][y];
+    short found = 0;
+    if (y > 0 && m_grid[x - 1][y - 1] == k)
+        found += Note(*this, x - 1, y - 1);
+    if (y < rows - 1 && m_grid[x - 1][y + 1] == k)
+        found += Note(*this, x - 1, y + 1);
+    return found;
+}
+
+short CPuzzle::CheckGapDown(short x, short y) {
+    const int cols = Edge(m_nCols);
+    const int rows = Edge(m_nRows);
+    if (x < 0 || x >= cols || y < 2 || y >= rows) {
+        return 0;
+    }
+    const std::int16_t k = m_grid[x][y];
+    short found = 0;
+    if (x > 0 && m_grid[x - 1][y - 1] == k)
+        found += Note(*this, x - 1, y - 1);
+    if (x < cols - 1 && m_grid[x + 1][y - 1] == k)
+        found += Note(*this, x + 1, y - 1);
+    return found;
+}
+
+short CPuzzle::IsHinted(int x, int y) const {
+    const int n = std::clamp<int>(m_nHints, 0, kMaxHints);
+    for (int i = 0; i < n; ++i) {
+        if (m_hints[i].x == x && m_hints[i].y == y) {
+            return 1;
+        }
+    }
+    return 0;
+}
