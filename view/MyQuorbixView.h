@@ -41,8 +41,8 @@ public:
     bool IsCommandChecked(int command) const;
 
     // --- Drawing and layout -------------------------------------------------------------------
-    void RedrawGame();
-    void OnDraw();  // the paint: top fill, full redraw, empty title
+    void RedrawGame();  // draws everything and presents it at once (synchronous repaint)
+    void OnDraw();      // the paint: top fill, full redraw, empty title
     void FitWindowToBoard();
     void DrawToolbar();
     void DrawToolbarButton(int index);
@@ -104,11 +104,16 @@ protected:
 
 private:
     int ScreenHeight() const;
+    // Plays a sound by name ("MOVE", "BEST", "WIN") when the sounds are on (m_nSoundOff 0).
     void PlaySound(const char* name);
-    void PresentFrame();  // shows the surface now and holds the frame for frameHoldMs
+    // Keeps the frame just presented on the screen for services.frameHoldMs (the turn flow calls
+    // it after each frame of a cascade); input and timer ticks wait until the turn ends.
+    void HoldFrame();
 
     ViewServices m_services;
     platform::Surface m_surface;
     int m_nTimerId = 0;
     bool m_bInTurn = false;
+    bool m_bFullPaint = true;  // the next paint erases and draws everything (first show, resize)
+    bool m_bPainting = false;  // inside paintEvent: the redraw reaches the screen at its end
 };
