@@ -1,0 +1,145 @@
+#include "results/HighRes.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string_view>
+
+#include "results/Cp1252.h"
+#include "results/Finish.h"
+#include "results/ResultFile.h"
+
+namespace {
+
+constexpr const char* kSizeTexts[6] = {"7 x 7", "8 x 8", "9 x 9", "10 x 10", "11 x 11", "12 x 12"};
+constexpr int kSizeTops[6] = {17, 35, 53, 71, 89, 106};
+constexpr const char* kDiffTexts[3] = {"Easy", "Middle", "Hard"};
+constexpr int kDiffLefts[3] = {103, 155, 207};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+QPushButton* MakeChoiceButton(const char* text, const QRect& geometry, QWidget* parent) {
+    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+    button->setGeometry(geometry);
+    button->setCheckable(true);
+    button->setAutoExclusive(false);
+    button->setAutoDefault(false);
+    button->setFocusPolicy(Qt::ClickFocus);
+    return button;
+}
+
+QLabel* MakeText(const QString& text, Qt::Alignment align, const QRect& geometry, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(align | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+// The stored name bytes up to the first zero (at most ten), decoded for display.
+QString DisplayName(const CResult& entry) {
+    const char* end = std::find(entry.m_szName, entry.m_szName + 10, '\0');
+    return QString::fromStdString(cp1252::ToUtf8(std::string_view(entry.m_szName, end)));
+}
+
+}  // namespace
+
+CHighRes::CHighRes(int sizeIndex, int diffIndex, int tournament, QWidget* parent)
+    : QDialog(parent), m_nDiff(diffIndex), m_nSize(sizeIndex), m_szFile{} {
+    std::strncpy(m_szFile, tournament != 0 ? kTournamentResultFile : kSimpleResultFile,
+                 sizeof m_szFile - 1);
+
+    setWindowTitle(QStringLiteral("Best results"));
+    setFont(DialogFont(8));
+    const DialogUnits du(font());
+    setFixedSize(du.x(264), du.y(253));
+
+    // OK and Cancel come first: OK holds the focus when the dialog opens.
+    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOK->setGeometry(du.rect(7, 232, 50, 14));
+    m_btnOK->setDefault(true);
+    connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_btnCancel->setGeometry(du.rect(207, 232, 50, 14));
+    m_btnCancel->setAutoDefault(false);
+    connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    (new QGroupBox(QStringLiteral("Sizes"), this))->setGeometry(du.rect(18, 7, 56, 123));
+    (new QGroupBox(QStringLiteral("Difficulty"), this))->setGeometry(du.rect(96, 7, 154, 26));
+
+    for (int i = 0; i < 6; ++i) {
+        m_btnSize[i] = MakeChoiceButton(kSizeTexts[i], du.rect(25, kSizeTops[i], 39, 10), this);
+        connect(m_btnSize[i], &QPushButton::clicked, this, [this, i] { OnSize(i); });
+    }
+    for (int i = 0; i < 3; ++i) {
+        m_btnDiff[i] = MakeChoiceButton(kDiffTexts[i], du.rect(kDiffLefts[i], 17, 31, 10), this);
+        connect(m_btnDiff[i], &QPushButton::clicked, this, [this, i] { OnDiff(i); });
+    }
+
+    MakeText(QStringLiteral("Name"), Qt::AlignLeft, du.rect(93, 37, 57, 8), this);
+    MakeText(QStringLiteral("Result"), Qt::AlignHCenter, du.rect(166, 37, 73, 8), this);
+    for (int k = 0; k < 10; ++k) {
+        m_stName[k] = MakeText(QString(), Qt::AlignLeft, du.rect(93, 53 + 17 * k, 57, 8), this);
+        m_stResult[k] =
+            MakeText(QString(), Qt::AlignHCenter, du.rect(166, 53 + 17 * k, 73, 8), this);
+    }
+
+    m_btnOK->setFocus();
+    CheckDiffButton();
+    CheckSizeButton();
+    LoadTable();
+}
+
+void CHighRes::CheckSizeButton() {
+    for (int i = 0; i < 6; ++i) {
+        m_btnSize[i]->setChecked(i == m_nSize);
+    }
+}
+
+void CHighRes::CheckDiffButton() {
+    for (int i = 0; i < 3; ++i) {
+        m_btnDiff[i]->setChecked(i == m_nDiff);
+    }
+}
+
+void CHighRes::LoadTable() {
+    for (int k = 0; k < 10; ++k) {
+        m_stName[k]->clear();
+        m_stResult[k]->clear();
+    }
+    if (m_nSize < 0 || m_nSize > 5 || m_nDiff < 0 || m_nDiff > 2) {
+        return;
+    }
+    std::unique_ptr<std::FILE, FileCloser> file(OpenResultFile(m_szFile));
+    if (!file) {
+        return;
+    }
+    // Waits while another copy of the game writes its result, so no half-written table shows.
+    LockResultFile(file.get());
+    ResultTable table;
+    ReadResultTable(file.get(), ResultTableIndex(m_nSize, m_nDiff), table);
+    for (int k = 0; k < 10; ++k) {
+        m_stName[k]->setText(DisplayName(table[k]));
+        // Shown as the unsigned value of the stored 32 bits.
+        m_stResult[k]->setText(QString::number(static_cast<std::uint32_t>(table[k].m_nResult)));
+    }
+}
+
+void CHighRes::OnSize(int sizeIndex) {
+    m_nSize = sizeIndex;
+    CheckSizeButton();
+    LoadTable();
+}
+
+void CHighRes::OnDiff(int diffIndex) {
+    m_nDiff = diffIndex;
+    CheckDiffButton();
+    LoadTable();
+}

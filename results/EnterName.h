@@ -1,0 +1,57 @@
+// The name dialog: asks for the player's name when a result enters the best results. It plays
+// "WIN" when it opens (sounds on), offers the last name confirmed, and on OK hands back the
+// name padded with leading blanks to ten characters, which it also keeps as the setting `Name`.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <cstdint>
+
+#include "results/Finish.h"
+
+class QLineEdit;
+namespace settings {
+class ISettingsStore;
+}
+namespace platform {
+class ISound;
+}
+
+// Whether a character may stand in a stored name: the record files hold single bytes of
+// Windows-1252, and control characters have no place in a name.
+bool IsNameChar(char32_t ch);
+
+class CEnterName : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxNameChars = 10;
+
+    // soundOff: the view's sound flag (0: sounds play). store: where the setting `Name` is read
+    // now and written by GetName; sound: where "WIN" is played. Either may be null.
+    CEnterName(std::int16_t soundOff, int result, settings::ISettingsStore* store,
+               platform::ISound* sound, QWidget* parent = nullptr);
+
+    // The confirmed name with leading blanks up to ten characters (a longer one is never cut);
+    // stores it as the setting `Name`. Meant for after exec() returned Accepted.
+    QString GetName();
+
+    // OK and Enter: a name of more than ten characters is refused with a warning and the dialog
+    // stays open; otherwise the text of the field becomes the name.
+    void accept() override;
+
+    CBitmapOkButton* m_btnOK;
+    QLineEdit* m_editName;
+    QString m_strName;
+    int m_nResult;
+    std::int16_t m_nSoundOff;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    settings::ISettingsStore* m_pStore;
+    platform::ISound* m_pSound;
+    bool m_bOpened = false;
+};
