@@ -12,17 +12,15 @@ namespace {
 
 class UserSettingsStore final : public ISettingsStore {
 public:
-    UserSettingsStore()
-        : m_settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmont"),
-                     QStringLiteral("Quorbix")) {}
+    UserSettingsStore() : m_settings(Open()) {}
 
     std::optional<std::string> read(std::string_view name) const override {
         // A file that cannot be parsed counts as an empty store: every setting keeps its
         // default. (A file that cannot be read simply holds no values.)
-        if (m_settings.status() == QSettings::FormatError) {
+        if (m_settings->status() == QSettings::FormatError) {
             return std::nullopt;
         }
-        const QVariant value = m_settings.value(Key(name));
+        const QVariant value = m_settings->value(Key(name));
         if (!value.isValid()) {
             return std::nullopt;
         }
@@ -38,15 +36,25 @@ public:
 
     void write(std::string_view name, std::string_view text) override {
         // Written at once; a write that fails is ignored and the game goes on.
-        m_settings.setValue(Key(name), QString::fromUtf8(text.data(), Size(text)));
-        m_settings.sync();
+        m_settings->setValue(Key(name), QString::fromUtf8(text.data(), Size(text)));
+        m_settings->sync();
+        // QSettings keeps an error status once it has one. Opening the file afresh after a
+        // write that did not go cleanly lets a file that this write has replaced (one that
+        // could not be parsed before) be read normally for the rest of the run.
+        if (m_settings->status() != QSettings::NoError) {
+            m_settings = Open();
+        }
     }
 
 private:
+    static std::unique_ptr<QSettings> Open() {
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                           QStringLiteral("Velmont"), QStringLiteral("Quorbix"));
+    }
     static qsizetype Size(std::string_view text) { return static_cast<qsizetype>(text.size()); }
     static QString Key(std::string_view name) { return QString::fromUtf8(name.data(), Size(name)); }
 
-    mutable QSettings m_settings;
+    std::unique_ptr<QSettings> m_settings;
 };
 
 }  // namespace
