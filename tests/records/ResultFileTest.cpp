@@ -1,0 +1,516 @@
+// The record files byte for byte: creation, table offsets, ranks, insertion, short, long and
+// garbage files, files that cannot be opened, and the lock.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "results/ResultFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Bytes = std::string;
+
+// Ten blanks and a zero result: the record a new file holds 300 times.
+const Bytes kDefaultRecord = Bytes(10, ' ') + Bytes(4, '\0');
+
+Bytes Record(const Bytes& name10, std::uint32_t result) {
+    Bytes r = name10;
+    r.resize(10, '\0');
+    for (int k = 0; k < 4; ++k) {
+        r += static_cast<char>((result >> (8 * k)) & 0xFF);
+    }
+    return r;
+}
+
+Bytes Repeat(const Bytes& b, int n) {
+    Bytes out;
+    for (int i = 0; i < n; ++i) {
+        out += b;
+    }
+    return out;
+}
+
+void SetName(CResult& entry, const char* name) {
+    std::memset(entry.m_szName, 0, sizeof entry.m_szName);
+    std::strncpy(entry.m_szName, name, 10);
+}
+
+// A table of ten entries with the given results and names "N0".."N9".
+void FillTable(ResultTable& table, const std::vector<std::int32_t>& results) {
+    for (int r = 0; r < 10; ++r) {
+        SetName(table[r], ("N" + std::to_string(r)).c_str());
+        table[r].m_nResult = r < static_cast<int>(results.size()) ? results[r] : 0;
+    }
+}
+
+class RecordFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_dir = fs::current_path() / "records" / info->name();
+        std::error_code ec;
+        fs::permissions(m_dir, fs::perms::owner_all, ec);
+        fs::remove_all(m_dir, ec);
+        fs::create_directories(m_dir);
+        m_path = (m_dir / "rec.dat").string();
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(m_dir, fs::perms::owner_all, ec);
+        fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write, ec);
+        if (m_file != nullptr) {
+            std::fclose(m_file);
+        }
+    }
+
+    void WriteBytes(const Bytes& bytes) { std::ofstream(m_path, std::ios::binary) << bytes; }
+    Bytes ReadBytes() const {
+        std::ifstream in(m_path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    std::FILE* Open() {
+        m_file = OpenResultFile(m_path.c_str());
+        return m_file;
+    }
+    void Close() {
+        std::fclose(m_file);
+        m_file = nullptr;
+    }
+
+    fs::path m_dir;
+    std::string m_path;
+    std::FILE* m_file = nullptr;
+};
+
+}  // namespace
+
+TEST(CResult, StartsAsAnEmptyNameWithResultZero) {
+    CResult entry;
+    for (char c : entry.m_szName) {
+        EXPECT_EQ(c, '\0');
+    }
+    EXPECT_EQ(entry.m_nResult, 0);
+}
+
+TEST_F(RecordFile, MissingFileIsCreatedWith300DefaultEntries) {
+    ASSERT_NE(Open(), nullptr);
+    Close();
+    EXPECT_EQ(ReadBytes(), Repeat(kDefaultRecord, 300));
+
+    ResultTable table;
+    ASSERT_NE(Open(), nullptr);
+    ReadResultTable(m_file, 17, table);
+    for (const CResult& entry : table) {
+        EXPECT_STREQ(entry.m_szName, "          ");
+        EXPECT_EQ(entry.m_nResult, 0);
+    }
+    // In a table of ten default entries 0 does not enter and 1 enters first.
+    EXPECT_EQ(FindResultRank(table, 0), 10);
+    EXPECT_EQ(FindResultRank(table, 1), 0);
+}
+
+TEST_F(RecordFile, ExistingFilesAreOpenedAsTheyAre) {
+    // Neither a short nor a long file is replaced, padded or cut by opening it.
+    for (const Bytes& content : {Bytes(), Bytes("abc"), Repeat(Bytes("\x01\xFF"), 2600)}) {
+        WriteBytes(content);
+        ASSERT_NE(Open(), nullptr);
+        Close();
+        EXPECT_EQ(ReadBytes(), content);
+    }
+}
+
+TEST_F(RecordFile, TablesLieAt140TimesTheirIndex) {
+    struct Case {
+        int sizeIndex;
+        int difficultyIndex;
+        long offset;
+    };
+    const Case cases[] = {{0, 0, 0},    {0, 1, 140},  {0, 2, 280},
+                          {5, 0, 2100}, {5, 2, 2380}, {3, 1, 1400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("size " + std::to_string(c.sizeIndex) + ", difficulty " +
+                     std::to_string(c.difficultyIndex));
+        fs::remove(m_path);
+        const int t = ResultTableIndex(c.sizeIndex, c.difficultyIndex);
+        ASSERT_EQ(140L * t, c.offset);
+
+        ResultTable table;
+        for (int r = 0; r < 10; ++r) {
+            SetName(table[r], ("T" + std::to_string(t) + "R" + std::to_string(r)).c_str());
+            table[r].m_nResult = 1000 * t + r;
+        }
+        ASSERT_NE(Open(), nullptr);
+        ASSERT_TRUE(WriteResultTable(m_file, t, table));
+        Close();
+
+        Bytes expected = Repeat(kDefaultRecord, 300);
+        for (int r = 0; r < 10; ++r) {
+            const Bytes name = "T" + std::to_string(t) + "R" + std::to_string(r);
+            expected.replace(c.offset + 14 * r, 14,
+                             Record(name, static_cast<std::uint32_t>(1000 * t + r)));
+        }
+        EXPECT_EQ(ReadBytes(), expected);
+
+        ResultTable back;
+        ASSERT_NE(Open(), nullptr);
+        ReadResultTable(m_file, t, back);
+        Close();
+        for (int r = 0; r < 10; ++r) {
+            EXPECT_STREQ(back[r].m_szName, table[r].m_szName);
+            EXPECT_EQ(back[r].m_nResult, table[r].m_nResult);
+        }
+    }
+}
+
+TEST_F(RecordFile, ResultsAreSignedLittleEndian) {
+    const std::int32_t results[10] = {0, 1, -1, 256, 0x01020304, INT_MAX, INT_MIN, -2, 65536, 7};
+    ResultTable table;
+    for (int r = 0; r < 10; ++r) {
+        SetName(table[r], "x");
+        table[r].m_nResult = results[r];
+    }
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(WriteResultTable(m_file, 0, table));
+    ResultTable back;
+    ReadResultTable(m_file, 0, back);
+    Close();
+    const Bytes file = ReadBytes();
+    EXPECT_EQ(file.substr(4 * 14 + 10, 4), Bytes("\x04\x03\x02\x01", 4));
+    EXPECT_EQ(file.substr(2 * 14 + 10, 4), Bytes("\xFF\xFF\xFF\xFF", 4));
+    EXPECT_EQ(file.substr(6 * 14 + 10, 4), Bytes("\x00\x00\x00\x80", 4));
+    for (int r = 0; r < 10; ++r) {
+        EXPECT_EQ(back[r].m_nResult, results[r]);
+    }
+}
+
+TEST_F(RecordFile, NamesOfTenAndNoCharactersThroughWriteAndRead) {
+    ResultTable table;
+    SetName(table[0], "ABCDEFGHIJ");                    // exactly ten: no terminator in the file
+    SetName(table[1], "");                              // empty: a zero byte first
+    SetName(table[2], "       Bob");                    // padded as the name dialog gives it
+    std::memcpy(table[3].m_szName, "Al\0tail!!!", 10);  // after the zero: written as it stands
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(WriteResultTable(m_file, 4, table));
+    Close();
+
+    const Bytes file = ReadBytes();
+    EXPECT_EQ(file.substr(560, 10), "ABCDEFGHIJ");
+    EXPECT_EQ(file.substr(574, 10), Bytes(10, '\0'));
+    EXPECT_EQ(file.substr(588, 10), "       Bob");
+    EXPECT_EQ(file.substr(602, 10), Bytes("Al\0tail!!!", 10));
+
+    ResultTable back;
+    ASSERT_NE(Open(), nullptr);
+    ReadResultTable(m_file, 4, back);
+    EXPECT_STREQ(back[0].m_szName, "ABCDEFGHIJ");
+    EXPECT_STREQ(back[1].m_szName, "");
+    EXPECT_STREQ(back[2].m_szName, "       Bob");
+    EXPECT_STREQ(back[3].m_szName, "Al");
+}
+
+TEST(FindResultRank, NewResultRanksBelowEqualOnes) {
+    struct Case {
+        std::vector<std::int32_t> table;
+        std::int32_t result;
+        int rank;
+    };
+    const std::vector<std::int32_t> example = {500, 400, 400, 300};
+    const std::vector<std::int32_t> full = {100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
+    const std::vector<std::int32_t> negative(10, -5);
+    const Case cases[] = {
+        {{}, 0, 10},        {{}, 1, 0},        {{}, -1, 10},
+        {{}, INT_MAX, 0},   {example, 400, 3}, {example, 401, 1},
+        {example, 300, 4},  {example, 501, 0}, {example, 500, 1},
+        {example, 1, 4},    {example, 0, 10},  {full, 10, 10},
+        {full, 11, 9},      {full, 100, 1},    {full, 55, 5},
+        {negative, -5, 10}, {negative, -4, 0}, {negative, INT_MIN, 10},
+    };
+    for (const Case& c : cases) {
+        ResultTable table;
+        FillTable(table, c.table);
+        EXPECT_EQ(FindResultRank(table, c.result), c.rank) << "result " << c.result;
+    }
+}
+
+TEST(InsertResult, ShiftsLowerEntriesDownAndLosesRankNine) {
+    struct Case {
+        int rank;
+        const char* name;
+        std::vector<std::string> names;  // after the insertion
+    };
+    const Case cases[] = {
+        {0, "New", {"New", "N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}},
+        {3, "New", {"N0", "N1", "N2", "New", "N3", "N4", "N5", "N6", "N7", "N8"}},
+        {9, "New", {"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "New"}},
+        {2, "ABCDEFGHIJKLM", {"N0", "N1", "ABCDEFGHIJ", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}},
+        {1, "", {"N0", "", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}},
+        {1, nullptr, {"N0", "", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8"}},
+        // A rank outside 0..9 (10: the result does not enter) changes nothing.
+        {10, "New", {"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"}},
+        {-1, "New", {"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("rank " + std::to_string(c.rank));
+        ResultTable table;
+        FillTable(table, {100, 90, 80, 70, 60, 50, 40, 30, 20, 10});
+        InsertResult(table, c.rank, c.name, 77);
+        for (int r = 0; r < 10; ++r) {
+            EXPECT_STREQ(table[r].m_szName, c.names[r].c_str()) << "at rank " << r;
+            const std::string& n = c.names[r];
+            const bool inserted = n.empty() || n.rfind("New", 0) == 0 || n == "ABCDEFGHIJ";
+            const std::int32_t expected = inserted ? 77 : 100 - 10 * (n[1] - '0');
+            EXPECT_EQ(table[r].m_nResult, expected) << "at rank " << r;
+        }
+    }
+}
+
+TEST_F(RecordFile, EndOfGameUpdateOfAFullTable) {
+    // Read, find the rank, insert and write back in place: the rest of the file is untouched.
+    ASSERT_NE(Open(), nullptr);
+    ResultTable table;
+    FillTable(table, {500, 400, 400, 300});
+    ASSERT_TRUE(WriteResultTable(m_file, 15, table));
+    const Bytes before = ReadBytes();
+
+    ResultTable read;
+    ReadResultTable(m_file, 15, read);
+    const int rank = FindResultRank(read, 400);
+    ASSERT_EQ(rank, 3);
+    InsertResult(read, rank, "      Carl", 400);
+    ASSERT_TRUE(WriteResultTable(m_file, 15, read));
+    Close();
+
+    Bytes expected = before;
+    expected.replace(2100 + 3 * 14, 14, Record("      Carl", 400));
+    for (int r = 4; r < 10; ++r) {
+        // N3..N8 moved one rank down with their results; N9 is gone.
+        const std::uint32_t result = r == 4 ? 300 : 0;
+        expected.replace(2100 + r * 14, 14, Record("N" + std::to_string(r - 1), result));
+    }
+    EXPECT_EQ(ReadBytes(), expected);
+}
+
+TEST_F(RecordFile, ShortFileReadsMissingRecordsAsEmptyAndIsExtendedByAWrite) {
+    // Table 0 whole, then table 1's first name and two bytes of its result.
+    Bytes content = Repeat(Record("Ann", 9), 10) + Bytes("Zed\0\0\0\0\0\0\0\x34\x12", 12);
+    WriteBytes(content);
+    ASSERT_NE(Open(), nullptr);
+
+    ResultTable table;
+    ReadResultTable(m_file, 1, table);
+    EXPECT_STREQ(table[0].m_szName, "Zed");
+    EXPECT_EQ(table[0].m_nResult, 0x1234);
+    for (int r = 1; r < 10; ++r) {
+        EXPECT_STREQ(table[r].m_szName, "");
+        EXPECT_EQ(table[r].m_nResult, 0);
+    }
+    ReadResultTable(m_file, 29, table);
+    EXPECT_STREQ(table[9].m_szName, "");
+
+    // A table written beyond the end extends the file; the gap reads as zero bytes.
+    FillTable(table, {5});
+    ASSERT_TRUE(WriteResultTable(m_file, 3, table));
+    Close();
+    const Bytes file = ReadBytes();
+    ASSERT_EQ(file.size(), 560u);
+    EXPECT_EQ(file.substr(0, content.size()), content);
+    EXPECT_EQ(file.substr(content.size(), 420 - content.size()), Bytes(420 - content.size(), '\0'));
+    EXPECT_EQ(file.substr(420, 14), Record("N0", 5));
+}
+
+TEST_F(RecordFile, BytesBeyondTheLastTableAreKept) {
+    Bytes content = Repeat(kDefaultRecord, 300);
+    for (int i = 0; i < 800; ++i) {
+        content += static_cast<char>(i * 7);
+    }
+    WriteBytes(content);
+    ASSERT_NE(Open(), nullptr);
+    ResultTable table;
+    FillTable(table, {3, 2, 1});
+    ASSERT_TRUE(WriteResultTable(m_file, 17, table));
+    ASSERT_TRUE(WriteResultTable(m_file, 29, table));
+    Close();
+    const Bytes file = ReadBytes();
+    ASSERT_EQ(file.size(), content.size());
+    EXPECT_EQ(file.substr(4200), content.substr(4200));
+}
+
+TEST_F(RecordFile, AnyContentReadsSafelyAndWritesBackUnchanged) {
+    // Random bytes, names without a zero and negative results: reading and writing every
+    // table back leaves the file exactly as it was.
+    std::mt19937 random(2024);
+    Bytes content;
+    for (int i = 0; i < 4200; ++i) {
+        content += static_cast<char>(random() & 0xFF);
+    }
+    content.replace(0, 14, Bytes("\xFF\xFE\xFD\xFC\xFB\xFA\xF9\xF8\xF7\xF6\xFF\xFF\xFF\xFF", 14));
+    WriteBytes(content);
+    ASSERT_NE(Open(), nullptr);
+    for (int t = 0; t < 30; ++t) {
+        ResultTable table;
+        ReadResultTable(m_file, t, table);
+        for (const CResult& entry : table) {
+            EXPECT_EQ(entry.m_szName[10], '\0');
+            EXPECT_LE(std::strlen(entry.m_szName), 10u);
+        }
+        if (t == 0) {
+            EXPECT_EQ(table[0].m_nResult, -1);
+            EXPECT_EQ(std::strlen(table[0].m_szName), 10u);
+        }
+        ASSERT_TRUE(WriteResultTable(m_file, t, table));
+    }
+    Close();
+    EXPECT_EQ(ReadBytes(), content);
+}
+
+TEST_F(RecordFile, TableIndexOutsideTheFileIsRefused) {
+    ASSERT_NE(Open(), nullptr);
+    const Bytes before = ReadBytes();
+    for (int t : {-1, 30, INT_MIN, INT_MAX}) {
+        ResultTable table;
+        FillTable(table, {1});
+        ReadResultTable(m_file, t, table);
+        EXPECT_STREQ(table[0].m_szName, "") << t;  // fresh, empty entries
+        EXPECT_EQ(table[0].m_nResult, 0) << t;
+        FillTable(table, {1});
+        EXPECT_FALSE(WriteResultTable(m_file, t, table)) << t;
+    }
+    Close();
+    EXPECT_EQ(ReadBytes(), before);
+}
+
+TEST_F(RecordFile, NoFileReadsEmptyAndWritesNothing) {
+    ResultTable table;
+    FillTable(table, {1});
+    ReadResultTable(nullptr, 0, table);
+    EXPECT_STREQ(table[0].m_szName, "");
+    EXPECT_FALSE(WriteResultTable(nullptr, 0, table));
+    EXPECT_FALSE(LockResultFile(nullptr));
+}
+
+TEST_F(RecordFile, FileThatCanNeitherBeOpenedNorCreatedGivesNoFile) {
+    fs::create_directory(m_path);  // a folder named rec.dat
+    errno = 0;
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_EQ(errno, EISDIR);
+
+    errno = 0;
+    EXPECT_EQ(OpenResultFile((m_dir / "missing" / "rec.dat").c_str()), nullptr);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(OpenResultFile(""), nullptr);
+    EXPECT_EQ(OpenResultFile(nullptr), nullptr);
+}
+
+TEST_F(RecordFile, ReadOnlyFolderOrFileGivesNoFileAndKeepsTheFile) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "file permissions do not bind root";
+    }
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
+    errno = 0;
+    EXPECT_EQ(Open(), nullptr);
+    EXPECT_EQ(errno, EACCES);
+    EXPECT_FALSE(fs::exists(m_path));
+    fs::permissions(m_dir, fs::perms::owner_all);
+
+    // A file that exists but cannot be read is not replaced by a new one.
+    const Bytes content = Repeat(Record("Kept", 42), 300);
+    for (fs::perms mode : {fs::perms::owner_read, fs::perms::owner_write, fs::perms::none}) {
+        WriteBytes(content);
+        fs::permissions(m_path, mode);
+        EXPECT_EQ(Open(), nullptr);
+        fs::permissions(m_path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadBytes(), content);
+    }
+}
+
+namespace {
+
+// A stream that records the size of every write that reaches the file.
+struct CountingSink {
+    std::vector<std::size_t> writes;
+    long position = 0;
+};
+
+ssize_t SinkWrite(void* cookie, const char*, size_t size) {
+    auto* sink = static_cast<CountingSink*>(cookie);
+    sink->writes.push_back(size);
+    sink->position += static_cast<long>(size);
+    return static_cast<ssize_t>(size);
+}
+
+int SinkSeek(void* cookie, off64_t* offset, int whence) {
+    auto* sink = static_cast<CountingSink*>(cookie);
+    if (whence == SEEK_SET) {
+        sink->position = static_cast<long>(*offset);
+    } else if (whence == SEEK_CUR) {
+        sink->position += static_cast<long>(*offset);
+    } else {
+        return -1;
+    }
+    *offset = sink->position;
+    return 0;
+}
+
+}  // namespace
+
+TEST(WriteResultTable, OneTableIsOne140ByteWriteReachingTheFile) {
+    CountingSink sink;
+    cookie_io_functions_t io{};
+    io.write = SinkWrite;
+    io.seek = SinkSeek;
+    std::FILE* file = ::fopencookie(&sink, "w", io);
+    ASSERT_NE(file, nullptr);
+    // Unbuffered: every write the table makes shows as it is made.
+    ASSERT_EQ(std::setvbuf(file, nullptr, _IONBF, 0), 0);
+    ResultTable table;
+    FillTable(table, {9});
+    ASSERT_TRUE(WriteResultTable(file, 2, table));
+    EXPECT_EQ(sink.writes, std::vector<std::size_t>{140});
+    EXPECT_EQ(sink.position, 420);
+    std::fclose(file);
+
+    // Buffered: the table is flushed before the call returns.
+    CountingSink buffered;
+    file = ::fopencookie(&buffered, "w", io);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(WriteResultTable(file, 0, table));
+    EXPECT_EQ(buffered.writes, std::vector<std::size_t>{140});
+    std::fclose(file);
+}
+
+TEST_F(RecordFile, LockIsExclusiveUntilTheFileIsClosed) {
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(LockResultFile(m_file));
+
+    // Another process asks for the same lock without waiting: 0 = got it, 1 = refused.
+    const auto otherProcessCanLock = [this]() {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int fd = ::open(m_path.c_str(), O_RDWR);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            lock.l_whence = SEEK_SET;
+            ::_exit(fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    EXPECT_FALSE(otherProcessCanLock());
+    Close();
+    EXPECT_TRUE(otherProcessCanLock());
+}
