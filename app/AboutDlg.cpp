@@ -1,0 +1,67 @@
+#include "app/AboutDlg.h"
+
+#include <QDesktopServices>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <cmath>
+
+namespace {
+
+// Dialog units of the dialog's font: a quarter of the average character width across, an
+// eighth of the line height down.
+struct DialogUnits {
+    double x;
+    double y;
+    QRect rect(int left, int top, int width, int height) const {
+        return QRect(
+            static_cast<int>(std::lround(left * x)), static_cast<int>(std::lround(top * y)),
+            static_cast<int>(std::lround(width * x)), static_cast<int>(std::lround(height * y)));
+    }
+};
+
+DialogUnits UnitsOf(const QFont& font) {
+    const QFontMetrics metrics(font);
+    // The average width of the 52 letters, as dialog templates measure it.
+    const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const double average = metrics.horizontalAdvance(letters) / 52.0;
+    return DialogUnits{average / 4.0, metrics.height() / 8.0};
+}
+
+}  // namespace
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("About Quorbix"));
+    setModal(true);
+    const DialogUnits du = UnitsOf(font());
+
+    auto* name = new QLabel(QStringLiteral("Quorbix Version 1.91"), this);
+    name->setGeometry(du.rect(39, 10, 85, 8));
+    auto* maker = new QLabel(QStringLiteral("Velmont"), this);
+    maker->setGeometry(du.rect(54, 44, 55, 8));
+    auto* free = new QLabel(QStringLiteral("FREE"), this);
+    free->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    free->setGeometry(du.rect(54, 63, 53, 11));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setGeometry(du.rect(7, 117, 59, 14));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    m_pMoreGames = new QPushButton(QStringLiteral("More games"), this);
+    m_pMoreGames->setGeometry(du.rect(92, 117, 59, 14));
+    m_pMoreGames->setAutoDefault(false);
+    connect(m_pMoreGames, &QPushButton::clicked, this, &CAboutDlg::OnMoreGames);
+
+    setFixedSize(du.rect(0, 0, 158, 138).size());
+}
+
+QString CAboutDlg::MoreGamesUrl() {
+    return QString::fromLatin1(kMakerSite) + QStringLiteral("/?FROM_QUORBIX");
+}
+
+void CAboutDlg::OnMoreGames() {
+    // The browser opens the page; the box stays open, and a failure shows nothing.
+    QDesktopServices::openUrl(QUrl(MoreGamesUrl()));
+}
