@@ -1,13 +1,73 @@
+// Sounds on Qt Multimedia: one QSoundEffect per sound, prepared once so that starting one is
+// quick. Only one sound plays at a time: every start first stops whatever is playing, the same
+// sound included, which then starts again from its beginning.
 #include "platform/Sound.h"
 
-namespace platform {
-namespace {
-class SilentSound : public ISound {
-public:
-    void Play(std::string_view) override {}
-};
-}  // namespace
+#include <QCoreApplication>
+#include <QFile>
+#include <QSoundEffect>
+#include <QString>
+#include <QUrl>
+#include <array>
 
-std::unique_ptr<ISound> CreateSystemSound() { return std::make_unique<SilentSound>(); }
+#include "res/ResourceTable.h"
+
+namespace platform {
+
+struct SystemSound::Effects {
+    struct Entry {
+        std::string_view name;
+        QSoundEffect* effect = nullptr;  // null when the sound's file is missing
+    };
+    std::array<Entry, 3> entries{{{"MOVE"}, {"BEST"}, {"WIN"}}};
+    QObject owner;  // deletes the effects
+
+    QSoundEffect* Find(std::string_view name) const {
+        for (const Entry& e : entries)
+            if (e.name == name)
+                return e.effect;
+        return nullptr;
+    }
+};
+
+SystemSound::SystemSound() : m_effects(std::make_unique<Effects>()) {
+    // Without an application object Qt Multimedia cannot run; the player then stays silent.
+    if (!QCoreApplication::instance())
+        return;
+    for (Effects::Entry& e : m_effects->entries) {
+        const char* path = res::SoundPath(e.name);  // ":/res/sounds/<file>"
+        if (!path || !QFile::exists(QString::fromLatin1(path)))
+            continue;
+        auto* effect = new QSoundEffect(&m_effects->owner);
+        // QSoundEffect reads from a URL: the resource path ":/x" is "qrc:/x".
+        effect->setSource(QUrl(QStringLiteral("qrc") + QString::fromLatin1(path)));
+        e.effect = effect;
+    }
+}
+
+SystemSound::~SystemSound() = default;
+
+void SystemSound::Play(std::string_view name) {
+    QSoundEffect* sound = m_effects->Find(name);
+    if (!sound)
+        return;
+    for (const Effects::Entry& e : m_effects->entries)
+        if (e.effect && e.effect->isPlaying())
+            e.effect->stop();
+    // A sound that failed to load (a broken file, no decoder) is skipped. One still loading
+    // starts as soon as it is ready; without an audio device it plays nothing.
+    if (sound->status() == QSoundEffect::Error)
+        return;
+    sound->play();
+}
+
+bool SystemSound::IsPlaying(std::string_view name) const {
+    const QSoundEffect* sound = m_effects->Find(name);
+    return sound && sound->isPlaying();
+}
+
+std::unique_ptr<ISound> CreateSystemSound() {
+    return std::make_unique<SystemSound>();
+}
 
 }  // namespace platform

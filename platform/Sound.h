@@ -17,4 +17,22 @@ public:
 // The real player on Qt Multimedia.
 std::unique_ptr<ISound> CreateSystemSound();
 
+// The real player itself: one sound effect per name, loaded from the embedded resources when
+// the player is made (an application object must exist by then).
+class SystemSound : public ISound {
+public:
+    SystemSound();
+    ~SystemSound() override;
+    SystemSound(const SystemSound&) = delete;
+    SystemSound& operator=(const SystemSound&) = delete;
+
+    void Play(std::string_view name) override;
+    // Whether the named sound was started and has not been cut or finished since.
+    bool IsPlaying(std::string_view name) const;
+
+private:
+    struct Effects;
+    std::unique_ptr<Effects> m_effects;
+};
+
 }  // namespace platform

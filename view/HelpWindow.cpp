@@ -1,0 +1,77 @@
+#include "view/HelpWindow.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+constexpr const char* kContentsFile = ":/help/index.html";
+}
+
+QUrl HelpWindow::ContentsUrl() {
+    return QUrl(QStringLiteral("qrc:/help/index.html"));
+}
+
+bool HelpWindow::Show(QWidget* owner) {
+    if (!QFile::exists(QString::fromLatin1(kContentsFile)))
+        return false;
+    QWidget* top = owner ? owner->window() : nullptr;
+    HelpWindow* help =
+        top ? top->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    const bool made = help == nullptr;
+    if (made)
+        help = new HelpWindow(top);  // owned by the main window (or deletes itself on close)
+    if (!help->OpenContents()) {
+        if (made)
+            delete help;
+        return false;
+    }
+    help->show();
+    help->raise();
+    help->activateWindow();
+    return true;
+}
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setWindowTitle(QStringLiteral("Quorbix Help"));
+    if (!parent)
+        setAttribute(Qt::WA_DeleteOnClose);
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setOpenExternalLinks(true);
+
+    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+    auto* back = new QPushButton(QStringLiteral("&Back"), this);
+    auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
+    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    connect(contents, &QPushButton::clicked, this, [this] { OpenContents(); });
+    connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(forward, &QPushButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QPushButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QPushButton::setEnabled);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(contents);
+    buttons->addWidget(back);
+    buttons->addWidget(forward);
+    buttons->addStretch(1);
+    buttons->addWidget(close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(m_browser, 1);
+    resize(640, 560);
+}
+
+bool HelpWindow::OpenContents() {
+    m_browser->setSource(ContentsUrl());
+    m_browser->verticalScrollBar()->setValue(0);
+    return !m_browser->document()->isEmpty();
+}
