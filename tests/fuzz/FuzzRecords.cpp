@@ -1,0 +1,198 @@
+// Arbitrary record-file contents through open, read, rank, insert and write; arbitrary texts
+// through the settings number parse and the settings reading; arbitrary bytes through the
+// code page. Every check that fails aborts, so libFuzzer reports it.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "results/Cp1252.h"
+#include "results/ResultFile.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+
+void Check(bool condition, const char* what) {
+    if (!condition) {
+        std::fprintf(stderr, "check failed: %s\n", what);
+        std::abort();
+    }
+}
+
+// One file in a folder of its own, removed when the fuzzer exits. Plain arrays, so they
+// outlive every exit handler.
+char g_folder[] = "/tmp/quorbix-fuzz-XXXXXX";
+char g_path[sizeof g_folder + 8];
+
+const char* RecordPath() {
+    if (g_path[0] == '\0') {
+        Check(::mkdtemp(g_folder) != nullptr, "temporary folder");
+        std::snprintf(g_path, sizeof g_path, "%s/rec.dat", g_folder);
+        std::atexit([] {
+            ::unlink(g_path);
+            ::rmdir(g_folder);
+        });
+    }
+    return g_path;
+}
+
+std::string ReadAll(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+            bytes.append(buf, n);
+        }
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// atoi's rules through strtol, which reports overflow instead of leaving it undefined.
+int ReferenceParse(const std::string& text) {
+    const std::string upToZero = text.c_str();
+    errno = 0;
+    const long value = std::strtol(upToZero.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+void FuzzRecordFile(FuzzedDataProvider& in) {
+    const std::string path = RecordPath();
+    const bool missing = in.ConsumeBool();
+    const std::string content = in.ConsumeRandomLengthString(5000);
+    const int tableIndex = in.ConsumeIntegralInRange(-2, 31);
+    const std::int32_t result = in.ConsumeIntegral<std::int32_t>();
+    const std::string name = in.ConsumeRandomLengthString(16);
+
+    ::unlink(path.c_str());
+    if (!missing) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        Check(f != nullptr, "prepare file");
+        std::fwrite(content.data(), 1, content.size(), f);
+        std::fclose(f);
+    }
+    // What the file holds once opened: the content, or 300 default entries when it was missing.
+    std::string before = content;
+    if (missing) {
+        before.clear();
+        for (int i = 0; i < 300; ++i) {
+            before += std::string(10, ' ') + std::string(4, '\0');
+        }
+    }
+
+    std::FILE* file = OpenResultFile(path.c_str());
+    Check(file != nullptr, "open");
+    Check(ReadAll(path) == before, "opening changes nothing in an existing file");
+
+    const bool valid = tableIndex >= 0 && tableIndex < 30;
+    const std::size_t offset = valid ? static_cast<std::size_t>(tableIndex) * 140 : 0;
+    ResultTable table;
+    ReadResultTable(file, tableIndex, table);
+    for (int r = 0; r < 10; ++r) {
+        Check(table[r].m_szName[10] == '\0' && table[r].m_szName[11] == '\0', "terminated");
+        // Each byte is the file's byte, or zero where the file ends.
+        unsigned char record[14] = {};
+        for (std::size_t k = 0; k < 14 && valid; ++k) {
+            const std::size_t at = offset + 14 * static_cast<std::size_t>(r) + k;
+            record[k] = at < before.size() ? static_cast<unsigned char>(before[at]) : 0;
+        }
+        Check(std::memcmp(table[r].m_szName, record, 10) == 0, "name bytes");
+        const std::uint32_t u = record[10] | record[11] << 8 | record[12] << 16 |
+                                static_cast<std::uint32_t>(record[13]) << 24;
+        Check(table[r].m_nResult == static_cast<std::int32_t>(u), "result bytes");
+    }
+
+    const int rank = FindResultRank(table, result);
+    Check(rank >= 0 && rank <= 10, "rank range");
+    for (int r = 0; r < rank; ++r) {
+        Check(table[r].m_nResult >= result, "better or equal results stay ahead");
+    }
+    Check(rank == 10 || table[rank].m_nResult < result, "rank is the first lower result");
+
+    ResultTable inserted;
+    std::copy(std::begin(table), std::end(table), std::begin(inserted));
+    InsertResult(inserted, rank, name.c_str(), result);
+    if (rank < 10) {
+        Check(inserted[rank].m_nResult == result, "inserted result");
+        Check(std::strncmp(inserted[rank].m_szName, name.c_str(), 10) == 0, "inserted name");
+        Check(std::strlen(inserted[rank].m_szName) <= 10, "inserted name length");
+        for (int r = rank + 1; r < 10; ++r) {
+            Check(inserted[r].m_nResult == table[r - 1].m_nResult, "shifted result");
+            Check(std::strcmp(inserted[r].m_szName, table[r - 1].m_szName) == 0, "shifted name");
+        }
+    }
+
+    const bool written = WriteResultTable(file, tableIndex, inserted);
+    Check(written == valid, "write succeeds exactly for a table of the file");
+    ResultTable back;
+    ReadResultTable(file, tableIndex, back);
+    std::fclose(file);
+
+    const std::string after = ReadAll(path);
+    if (!valid) {
+        Check(after == before, "a refused table writes nothing");
+        return;
+    }
+    for (int r = 0; r < 10; ++r) {
+        Check(std::memcmp(back[r].m_szName, inserted[r].m_szName, 10) == 0, "names read back");
+        Check(back[r].m_nResult == inserted[r].m_nResult, "results read back");
+    }
+    Check(after.size() == std::max(before.size(), offset + 140), "file size");
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (i >= offset && i < offset + 140) {
+            continue;
+        }
+        const char expected = i < before.size() ? before[i] : '\0';
+        Check(after[i] == expected, "bytes outside the table are kept");
+    }
+}
+
+void FuzzSettings(FuzzedDataProvider& in) {
+    settings::MemorySettingsStore store;
+    for (std::string_view name : {settings::kTileset, settings::kSize, settings::kDifficulty,
+                                  settings::kSoundOff, settings::kHideHints, settings::kGameType}) {
+        if (in.ConsumeBool()) {
+            const std::string text = in.ConsumeRandomLengthString(40);
+            Check(settings::ParseInt(text) == ReferenceParse(text), "ParseInt is atoi");
+            store.write(name, text);
+        }
+    }
+    const settings::GameSettings s = settings::ReadGameSettings(store);
+    Check(s.size >= 0 && s.size <= 5, "size in range");
+    Check(s.difficulty >= -1 && s.difficulty <= 1, "difficulty in range");
+    Check(s.soundOff == 0 || s.soundOff == 1, "sound switch");
+    Check(s.hideHints == 0 || s.hideHints == 1, "hint switch");
+    Check(s.gameType == 0 || s.gameType == 1, "game type");
+}
+
+void FuzzCodePage(FuzzedDataProvider& in) {
+    const std::string bytes = in.ConsumeRandomLengthString(64);
+    Check(cp1252::FromUtf8(cp1252::ToUtf8(bytes)) == bytes, "code page round trip");
+    const std::string text = in.ConsumeRemainingBytesAsString();
+    Check(cp1252::FromUtf8(text).size() <= text.size(), "at most one byte per UTF-8 byte");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    switch (in.ConsumeIntegralInRange(0, 2)) {
+        case 0:
+            FuzzRecordFile(in);
+            break;
+        case 1:
+            FuzzSettings(in);
+            break;
+        default:
+            FuzzCodePage(in);
+            break;
+    }
+    return 0;
+}
