@@ -5,8 +5,10 @@
 // again for that, under an exclusive lock on the file, after the name dialog has closed, so a
 // second copy of the game that wrote the same table meanwhile never loses its entry. The file
 // is not held open or locked while a dialog waits for the player.
+#include <unistd.h>
 #include <QDir>
 #include <QMessageBox>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,12 +31,22 @@ struct FileCloser {
 };
 using ResultFilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
-// Opens (creating when missing) and locks a record file; null with errno set when it can be
-// neither opened nor created. A file system without locks still gets its result written.
-ResultFilePtr OpenLocked(const char* fileName) {
+// Opens (creating when missing) and locks a record file; null when it can be neither opened
+// nor created, *error then holding the system's reason. A file system without locks still gets
+// its result written.
+ResultFilePtr OpenLocked(const char* fileName, int* error) {
     ResultFilePtr file(OpenResultFile(fileName));
     if (file) {
         LockResultFile(file.get());
+        return file;
+    }
+    *error = errno;
+    // A file that could not be created is still missing afterwards; the folder tells why.
+    if (*error == ENOENT && ::access(".", W_OK) != 0) {
+        *error = errno;
+    }
+    if (*error == 0) {
+        *error = EIO;
     }
     return file;
 }
@@ -42,9 +54,8 @@ ResultFilePtr OpenLocked(const char* fileName) {
 // The rank at which a result would enter its table now, 0..9, or 10 when it does not enter;
 // -1 when the record file can be neither opened nor created (*error: the system's reason).
 int RankOfResult(const char* fileName, int tableIndex, std::int32_t result, int* error) {
-    ResultFilePtr file = OpenLocked(fileName);
+    ResultFilePtr file = OpenLocked(fileName, error);
     if (!file) {
-        *error = errno != 0 ? errno : EIO;
         return -1;
     }
     ResultTable table;
@@ -57,9 +68,10 @@ int RankOfResult(const char* fileName, int tableIndex, std::int32_t result, int*
 // enters (better results came in meanwhile), else the system's error number.
 int StoreResult(const char* fileName, int tableIndex, std::int32_t result,
                 const std::string& name) {
-    ResultFilePtr file = OpenLocked(fileName);
+    int error = 0;
+    ResultFilePtr file = OpenLocked(fileName, &error);
     if (!file) {
-        return errno != 0 ? errno : EIO;
+        return error;
     }
     ResultTable table;
     ReadResultTable(file.get(), tableIndex, table);

@@ -1,0 +1,154 @@
+// Helpers of the end-of-game tests: acting on a modal dialog while its exec() runs, a sound
+// player that only records, and byte-level access to the record files.
+#pragma once
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Sound.h"
+#include "results/ResultFile.h"
+
+namespace endgame_test {
+
+// Runs `act` on the next modal window that opens (other than `except`), from inside that
+// window's own event loop. Polls, so it does not matter whether the timer fires before or after
+// exec() has shown the window. acted() tells whether it ran.
+class ModalDriver {
+public:
+    explicit ModalDriver(std::function<void(QWidget*)> act, QWidget* except = nullptr)
+        : m_act(std::move(act)), m_except(except) {
+        m_timer.setInterval(2);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || modal == m_except || !modal->isVisible()) {
+                return;
+            }
+            m_timer.stop();
+            m_bActed = true;
+            m_act(modal);
+        });
+        m_timer.start();
+    }
+    bool acted() const { return m_bActed; }
+
+private:
+    std::function<void(QWidget*)> m_act;
+    QWidget* m_except;
+    QTimer m_timer;
+    bool m_bActed = false;
+};
+
+// Types text key by key; characters beyond ASCII arrive as key presses carrying their text,
+// the way a keyboard layout delivers them.
+inline void TypeText(QWidget* widget, const QString& text) {
+    for (char32_t ch : text.toUcs4()) {
+        if (ch >= 0x20 && ch < 0x7F) {
+            QTest::keyClick(widget, static_cast<char>(ch));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString::fromUcs4(&ch, 1),
+                                Qt::NoModifier);
+        }
+    }
+}
+
+class RecordingSound : public platform::ISound {
+public:
+    void Play(std::string_view name) override { played.emplace_back(name); }
+    std::vector<std::string> played;
+};
+
+// A fresh, empty current folder for one test; the previous one comes back afterwards.
+class ScratchFolder {
+public:
+    ScratchFolder() : m_previous(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+    ~ScratchFolder() { QDir::setCurrent(m_previous); }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QString m_previous;
+    QTemporaryDir m_dir;
+};
+
+inline QByteArray ReadBytes(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+// 14 bytes of one record as the file holds it.
+inline QByteArray RecordBytes(const QByteArray& file, int tableIndex, int rank) {
+    return file.mid(140 * tableIndex + 14 * rank, 14);
+}
+
+// A record as the file should hold it: the name bytes (zero-padded to ten) and the result.
+inline QByteArray Record(std::string_view name, std::int32_t result) {
+    QByteArray bytes(14, '\0');
+    for (std::size_t i = 0; i < name.size() && i < 10; ++i) {
+        bytes[static_cast<int>(i)] = name[i];
+    }
+    const auto u = static_cast<std::uint32_t>(result);
+    for (int i = 0; i < 4; ++i) {
+        bytes[10 + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    }
+    return bytes;
+}
+
+// Writes a whole table: the given entries from rank 0, the rest default (ten blanks, 0).
+struct Entry {
+    std::string name;
+    std::int32_t result;
+};
+inline bool WriteTable(const char* fileName, int tableIndex, const std::vector<Entry>& entries) {
+    std::FILE* file = OpenResultFile(fileName);
+    if (file == nullptr) {
+        return false;
+    }
+    ResultTable table;
+    for (CResult& entry : table) {
+        std::snprintf(entry.m_szName, sizeof entry.m_szName, "%s", "          ");
+    }
+    for (std::size_t r = 0; r < entries.size() && r < 10; ++r) {
+        std::snprintf(table[r].m_szName, sizeof table[r].m_szName, "%.10s",
+                      entries[r].name.c_str());
+        table[r].m_nResult = entries[r].result;
+    }
+    const bool ok = WriteResultTable(file, tableIndex, table);
+    std::fclose(file);
+    return ok;
+}
+
+// What a second copy of the game does when its result enters: read, insert, write.
+inline bool InsertAsOtherCopy(const char* fileName, int tableIndex, const char* name,
+                              std::int32_t result) {
+    std::FILE* file = OpenResultFile(fileName);
+    if (file == nullptr) {
+        return false;
+    }
+    LockResultFile(file);
+    ResultTable table;
+    ReadResultTable(file, tableIndex, table);
+    const int rank = FindResultRank(table, result);
+    bool ok = true;
+    if (rank < 10) {
+        InsertResult(table, rank, name, result);
+        ok = WriteResultTable(file, tableIndex, table);
+    }
+    std::fclose(file);
+    return ok;
+}
+
+}  // namespace endgame_test
