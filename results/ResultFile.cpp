@@ -41,6 +41,7 @@ std::FILE* OpenResultFile(const char* fileName) {
         errno = ENOENT;
         return nullptr;
     }
+    int createError = 0;
     if (std::FILE* probe = std::fopen(fileName, "rb")) {
         std::fclose(probe);
     } else if (errno == ENOENT) {
@@ -55,9 +56,15 @@ std::FILE* OpenResultFile(const char* fileName) {
                 }
             }
             std::fclose(created);
+        } else {
+            createError = errno;
         }
     }
-    return std::fopen(fileName, "r+b");
+    std::FILE* file = std::fopen(fileName, "r+b");
+    if (file == nullptr && createError != 0 && errno == ENOENT) {
+        errno = createError;  // why the file is missing tells more (a read-only folder)
+    }
+    return file;
 }
 
 void ReadResultTable(std::FILE* file, int tableIndex, ResultTable& table) {
