@@ -30,10 +30,16 @@ inline int ResultTableIndex(int sizeIndex, int difficultyIndex) {
 // Makes sure the file exists (created with 300 default entries when missing) and opens it for
 // update. nullptr when it can neither be opened nor created; errno then tells why.
 std::FILE* OpenResultFile(const char* fileName);
+// Table 0..29 into `table`; records the file does not hold (a short file, no file, a table
+// index outside 0..29) read as empty names with result 0. Names are always terminated.
 void ReadResultTable(std::FILE* file, int tableIndex, ResultTable& table);
+// The rank 0..9 at which a result enters (below equal results), or 10 when it does not.
 int FindResultRank(const ResultTable& table, std::int32_t result);
+// Moves ranks `rank`..8 one down (rank 9 is lost) and puts the entry at `rank`; the name is
+// cut to 10 characters. A rank outside 0..9 changes nothing.
 void InsertResult(ResultTable& table, int rank, const char* name, std::int32_t result);
-// One 140-byte write, flushed. Returns false when the write failed.
+// One 140-byte write, flushed; a table past the end of a short file extends it. Returns
+// false when the write failed, there is no file or the table index is outside 0..29.
 bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table);
 
 // Takes an exclusive lock on the whole open record file (waiting for another copy of the game

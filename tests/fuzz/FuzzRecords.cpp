@@ -66,7 +66,11 @@ int ReferenceParse(const std::string& text) {
 void FuzzRecordFile(FuzzedDataProvider& in) {
     const std::string path = RecordPath();
     const bool missing = in.ConsumeBool();
-    const std::string content = in.ConsumeRandomLengthString(5000);
+    std::string content = in.ConsumeRandomLengthString(5000);
+    // Inputs are short; a fill reaches the long files (beyond the 4200 bytes of 30 tables).
+    const std::size_t fillTo = in.ConsumeIntegralInRange<std::size_t>(0, 5000);
+    const char fill = in.ConsumeIntegral<char>();
+    content.resize(std::max(content.size(), fillTo), fill);
     const int tableIndex = in.ConsumeIntegralInRange(-2, 31);
     const std::int32_t result = in.ConsumeIntegral<std::int32_t>();
     const std::string name = in.ConsumeRandomLengthString(16);
