@@ -1,0 +1,142 @@
+// Engine benchmarks: new boards (with their 99th percentile), the move search, one whole turn
+// and whole autoplayer games.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <vector>
+
+#include "engine/Puzzle.h"
+#include "engine/Random.h"
+#include "tools/autoplay/AutoPlay.h"
+
+namespace {
+
+// A clock that moves on one second at each reading, so every new board gets a fresh seed.
+std::time_t g_now = 1000;
+std::time_t TickingClock() {
+    return g_now++;
+}
+
+struct UseTickingClock {
+    UseTickingClock() { engine::SetClock(&TickingClock); }
+    ~UseTickingClock() { engine::SetClock(nullptr); }
+};
+
+// Args: board edge, difficulty, level. Reports the mean as usual, plus the 99th percentile and
+// the slowest single call in microseconds.
+void BM_NewBoard(benchmark::State& state) {
+    UseTickingClock clock;
+    const auto edge = static_cast<short>(state.range(0));
+    const auto difficulty = static_cast<short>(state.range(1));
+    const auto level = static_cast<int>(state.range(2));
+    CPuzzle board;
+    std::vector<double> micros;
+    micros.reserve(1 << 20);
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        board.NewBoard(edge, edge, difficulty, 0, level);
+        const auto stop = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(board.m_grid);
+        if (micros.size() < micros.capacity()) {
+            micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        }
+    }
+    std::sort(micros.begin(), micros.end());
+    if (!micros.empty()) {
+        state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+        state.counters["max_us"] = micros.back();
+        state.counters["kinds"] = board.m_nKinds - board.m_nKindsAdded;
+    }
+}
+
+void NewBoardArgs(benchmark::internal::Benchmark* b) {
+    for (int edge = 7; edge <= 12; ++edge) {
+        for (int difficulty = -1; difficulty <= 1; ++difficulty) {
+            b->Args({edge, difficulty, 0});
+            b->Args({edge, difficulty, 17 - edge - difficulty});  // the first level with 15 kinds
+        }
+    }
+}
+BENCHMARK(BM_NewBoard)->Apply(NewBoardArgs)->Unit(benchmark::kMicrosecond);
+
+// Settled boards of one size to search, made once.
+std::vector<CPuzzle> MakeBoards(int edge, int difficulty, int count) {
+    UseTickingClock clock;
+    std::vector<CPuzzle> boards(static_cast<std::size_t>(count));
+    for (CPuzzle& b : boards) {
+        b.NewBoard(static_cast<short>(edge), static_cast<short>(edge),
+                   static_cast<short>(difficulty), 0, 0);
+    }
+    return boards;
+}
+
+void BM_CountMoves(benchmark::State& state) {
+    std::vector<CPuzzle> boards = MakeBoards(static_cast<int>(state.range(0)), 0, 256);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(boards[i].CountMoves());
+        i = (i + 1) % boards.size();
+    }
+}
+BENCHMARK(BM_CountMoves)->Arg(7)->Arg(12)->Unit(benchmark::kNanosecond);
+
+// One whole turn on 12 x 12: the selecting click and the swapping click with the whole cascade,
+// started each time from a copy of a settled board (the copy, about 1 KB, is timed too).
+void BM_Turn(benchmark::State& state) {
+    const int difficulty = static_cast<int>(state.range(0));
+    std::vector<CPuzzle> boards = MakeBoards(12, difficulty, 256);
+    std::vector<autoplay::Move> moves;
+    for (const CPuzzle& b : boards)
+        moves.push_back(autoplay::ChooseMove(b, autoplay::Strategy::First));
+    UseTickingClock clock;
+    CPuzzle board;
+    std::size_t i = 0;
+    const auto noClick = [] {};
+    const auto noStep = [](SettleStep) {};
+    for (auto _ : state) {
+        board = boards[i];
+        const autoplay::Move& m = moves[i];
+        board.PlayClick(autoplay::CellPixelX(board, m.x1), autoplay::CellPixelY(board, m.y1), 0, 0,
+                        noClick, noStep);
+        benchmark::DoNotOptimize(board.PlayClick(autoplay::CellPixelX(board, m.x2),
+                                                 autoplay::CellPixelY(board, m.y2), 0, 0, noClick,
+                                                 noStep));
+        i = (i + 1) % boards.size();
+    }
+}
+BENCHMARK(BM_Turn)->Arg(-1)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// Whole games as the autoplayer plays them. Args: board size 0..5, strategy (0 first, 1
+// greedy), tournament (0/1), checks after every turn (0/1). Reports games per second.
+void BM_AutoplayGame(benchmark::State& state) {
+    UseTickingClock clock;
+    autoplay::GameOptions options;
+    options.size = static_cast<int>(state.range(0));
+    options.strategy = state.range(1) != 0 ? autoplay::Strategy::Greedy : autoplay::Strategy::First;
+    options.tournament = state.range(2) != 0;
+    options.check = state.range(3) != 0;
+    CPuzzle board;
+    long turns = 0;
+    for (auto _ : state) {
+        const autoplay::GameResult r = autoplay::PlayGame(board, options);
+        turns += r.turns;
+        benchmark::DoNotOptimize(r.score);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["turns_per_game"] =
+        static_cast<double>(turns) / static_cast<double>(std::max<long>(state.iterations(), 1));
+}
+BENCHMARK(BM_AutoplayGame)
+    ->ArgNames({"size", "greedy", "tournament", "check"})
+    ->Args({0, 0, 0, 0})
+    ->Args({5, 0, 0, 0})
+    ->Args({5, 1, 0, 0})
+    ->Args({5, 0, 1, 0})
+    ->Args({5, 0, 0, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
