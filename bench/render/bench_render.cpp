@@ -1,0 +1,86 @@
+// The full board drawing of a 12 x 12 board into the surface (the work of every frame of a
+// cascade), with the game's own pictures when they are built in.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include "engine/Puzzle.h"
+#include "platform/Bitmaps.h"
+#include "platform/Surface.h"
+
+namespace {
+
+// The game's pictures, or stand-ins of the right sizes when they are not available.
+void EnsurePictures() {
+    for (int id : {157, 160, 161, 162, 166, 168, 169, 170, 171, 173, 175}) {
+        if (!platform::Bitmaps::Get(id).isNull())
+            continue;
+        const QSize size = id == 157 || id == 166   ? QSize(600, 40)
+                           : id == 162              ? QSize(200, 20)
+                           : id == 168 || id == 169 ? QSize(80, 280)
+                           : id == 170              ? QSize(560, 105)
+                           : id == 173 || id == 175 ? QSize(25, 400)
+                                                    : QSize(70, 20);
+        QImage image(size, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(id, 100, 200), qRgb(200, id, 50)});
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                image.setPixel(x, y, (x / 5 + y / 5) % 2);
+        platform::Bitmaps::Override(id, image);
+    }
+}
+
+void FullRedraw(benchmark::State& state) {
+    const int tile = static_cast<int>(state.range(0));
+    const bool tournament = state.range(1) != 0;
+    EnsurePictures();
+    g_nTileSize = tile;
+    CPuzzle board;
+    board.SetTileset(4);
+    board.SetTournament(tournament ? 1 : 0);
+    board.NewBoard(12, 12, 0, 0, 0);
+    board.m_nSelX = 5;
+    board.m_nSelY = 5;
+    platform::Surface surface;
+    surface.resize(16 * tile - 4, 12 * tile + 111, 0xEFEFEF);
+    for (auto _ : state) {
+        board.Draw(surface);
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK(FullRedraw)
+    ->ArgNames({"tile", "tournament"})
+    ->Args({40, 0})
+    ->Args({40, 1})
+    ->Args({30, 0})
+    ->Args({30, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// One timer tick: the hint frames inverted pixel by pixel.
+void ToggleHints(benchmark::State& state) {
+    EnsurePictures();
+    g_nTileSize = 40;
+    CPuzzle board;
+    board.NewBoard(12, 12, 0, 0, 0);
+    platform::Surface surface;
+    surface.resize(636, 591, 0xEFEFEF);
+    board.Draw(surface);
+    for (auto _ : state) {
+        board.ToggleHintFrames(surface);
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+    state.counters["hinted"] = board.m_nHints;
+}
+BENCHMARK(ToggleHints)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Decoding the embedded PNG pictures needs the image plugins of a GUI application.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

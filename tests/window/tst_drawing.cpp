@@ -1,0 +1,417 @@
+// The board's drawing into the surface, pixel by pixel, with known pictures.
+#include <QtTest>
+#include <vector>
+
+#include "SyntheticArt.h"
+#include "engine/Puzzle.h"
+#include "platform/Bitmaps.h"
+#include "platform/Surface.h"
+
+using platform::Surface;
+
+namespace {
+
+// A settled-looking board of the given edge and tile size, with hints hidden (so Draw's own
+// move count cannot frame cells) and a simple game. No two neighbours share a kind.
+CPuzzle Board(int edge, int tile) {
+    CPuzzle p;
+    p.m_nCols = p.m_nRows = static_cast<std::int16_t>(edge);
+    p.m_nTileW = p.m_nTileH = static_cast<std::int16_t>(tile);
+    for (int x = 0; x < CPuzzle::kMaxCells; ++x)
+        for (int y = 0; y < CPuzzle::kMaxCells; ++y)
+            p.m_grid[x][y] = static_cast<std::int16_t>((x + 2 * y) % 5);
+    p.m_nSelX = p.m_nSelY = -1;
+    p.m_nHideHints = 1;
+    p.m_bTournament = 0;
+    p.m_nScore = 0;
+    p.m_nLevel = 0;
+    p.m_nTilesetBitmap = 157;
+    return p;
+}
+
+// A surface of the view's size for the board, filled with the marker colour.
+Surface Canvas(const CPuzzle& p) {
+    Surface s;
+    s.resize((p.m_nCols + 4) * p.m_nTileW - 4, p.m_nRows * p.m_nTileW + 111, art::kMarker);
+    return s;
+}
+
+// A surface whose every pixel differs, so inversions and copies can be told apart.
+Surface Patterned(int w, int h) {
+    Surface s;
+    s.resize(w, h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            s.setPixel(x, y, (static_cast<std::uint32_t>(x) * 2654435761u) ^ (y * 40503u));
+    return s;
+}
+
+std::vector<std::uint32_t> Pixels(const Surface& s) {
+    std::vector<std::uint32_t> v;
+    v.reserve(static_cast<std::size_t>(s.width()) * s.height());
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            v.push_back(s.pixel(x, y));
+    return v;
+}
+
+int CellLeft(const CPuzzle& p, int x) {
+    return 2 * p.m_nTileW + x * p.m_nTileW;
+}
+int CellTop(const CPuzzle& p, int y) {
+    return 105 + y * p.m_nTileW;
+}
+
+}  // namespace
+
+class TestDrawing : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { art::Install(); }
+    void init() { g_nTileSize = 40; }
+
+    // Every cell shows its kind's picture, scaled to the tile; the last picture of the strip
+    // (kind 14) included.
+    void cellsShowTheirPicture_data() {
+        QTest::addColumn<int>("tile");
+        QTest::newRow("40") << 40;
+        QTest::newRow("30") << 30;
+    }
+    void cellsShowTheirPicture() {
+        QFETCH(int, tile);
+        CPuzzle p = Board(7, tile);
+        p.m_grid[6][6] = 14;
+        Surface s = Canvas(p);
+        p.Draw(s);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 7; ++x) {
+                const std::uint32_t want = art::Tile(p.m_grid[x][y]);
+                QCOMPARE(s.pixel(CellLeft(p, x), CellTop(p, y)), want);
+                QCOMPARE(s.pixel(CellLeft(p, x) + tile - 1, CellTop(p, y) + tile - 1), want);
+            }
+        QCOMPARE(s.pixel(CellLeft(p, 6) + tile / 2, CellTop(p, 6) + tile / 2), art::Tile(14));
+    }
+
+    // The selected picture is two thirds of the cell at an offset of a sixth; the ring around it
+    // keeps what was there.
+    void selectedCellIsShrunk_data() {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("side");
+        QTest::newRow("40: 26 x 26 at 6") << 40 << 6 << 26;
+        QTest::newRow("30: 20 x 20 at 5") << 30 << 5 << 20;
+    }
+    void selectedCellIsShrunk() {
+        QFETCH(int, tile);
+        QFETCH(int, offset);
+        QFETCH(int, side);
+        CPuzzle p = Board(7, tile);
+        p.m_nSelX = 2;
+        p.m_nSelY = 3;
+        Surface s = Canvas(p);
+        p.Draw(s);
+        const int left = CellLeft(p, 2);
+        const int top = CellTop(p, 3);
+        const std::uint32_t picture = art::Tile(p.m_grid[2][3]);
+        for (int j = 0; j < tile; ++j)
+            for (int i = 0; i < tile; ++i) {
+                const bool inPicture =
+                    i >= offset && i < offset + side && j >= offset && j < offset + side;
+                QCOMPARE(s.pixel(left + i, top + j), inPicture ? picture : art::kMarker);
+            }
+    }
+
+    // A frame goes around the whole selected cell, not around the shrunk picture.
+    void hintFrameOfSelectedCellSurroundsTheCell() {
+        CPuzzle p = Board(7, 40);
+        p.m_nHideHints = 0;
+        p.m_hints[0] = CHint{2, 3};
+        p.m_nHints = 1;
+        Surface s = Canvas(p);
+        p.DrawSelectedCell(2, 3, s, platform::Bitmaps::Get(157));
+        const int left = CellLeft(p, 2);
+        const int top = CellTop(p, 3);
+        QCOMPARE(s.pixel(left, top), art::kMarker ^ 0xFFFFFFu);
+        QCOMPARE(s.pixel(left + 39, top + 20), art::kMarker ^ 0xFFFFFFu);
+        QCOMPARE(s.pixel(left + 6, top + 6), art::Tile(p.m_grid[2][3]));
+    }
+
+    // An empty cell is not painted; in the top row the band's last five rows show in it.
+    void emptyCellKeepsWhatWasThere() {
+        CPuzzle p = Board(7, 40);
+        p.m_grid[3][3] = -1;
+        p.m_grid[4][0] = -1;
+        Surface s = Canvas(p);
+        p.Draw(s);
+        for (int j = 0; j < 40; ++j)
+            for (int i = 0; i < 40; ++i) {
+                QCOMPARE(s.pixel(CellLeft(p, 3) + i, CellTop(p, 3) + j), art::kMarker);
+                QCOMPARE(s.pixel(CellLeft(p, 4) + i, CellTop(p, 0) + j),
+                         j < 5 ? art::kBand : art::kMarker);
+            }
+    }
+
+    // The band: the picture's rows 75..104 stretched onto rows 75..109, 560 pixels wide.
+    void bandCoversRows75To109() {
+        CPuzzle p = Board(12, 40);  // 636 pixels wide: wider than the band
+        for (auto& column : p.m_grid)
+            for (auto& cell : column)
+                cell = -1;  // so the band's lower rows stay visible
+        Surface s = Canvas(p);
+        p.Draw(s);
+        QCOMPARE(s.pixel(300, 74), art::kMarker);
+        QCOMPARE(s.pixel(300, 75), art::kBand);
+        QCOMPARE(s.pixel(559, 109), art::kBand);
+        QCOMPARE(s.pixel(300, 110), art::kMarker);
+        QCOMPARE(s.pixel(559, 100), art::kBand);
+        QCOMPARE(s.pixel(560, 100), art::kMarker);  // below the moves label (500..569)
+    }
+
+    // Side panels: the whole panel picture onto 2T x H T beside the board.
+    void sidePanels_data() {
+        QTest::addColumn<int>("edge");
+        QTest::addColumn<int>("tile");
+        QTest::newRow("7 x 7 at 40") << 7 << 40;
+        QTest::newRow("12 x 12 at 30") << 12 << 30;
+    }
+    void sidePanels() {
+        QFETCH(int, edge);
+        QFETCH(int, tile);
+        CPuzzle p = Board(edge, tile);
+        Surface s = Canvas(p);
+        p.DrawSidePanels(s);
+        const int bottom = 105 + edge * tile - 1;
+        const int right = (edge + 2) * tile;
+        QCOMPARE(s.pixel(0, 105), art::kPanelLeft);
+        QCOMPARE(s.pixel(2 * tile - 1, bottom), art::kPanelLeft);
+        QCOMPARE(s.pixel(2 * tile, 200), art::kMarker);
+        QCOMPARE(s.pixel(0, 104), art::kMarker);
+        QCOMPARE(s.pixel(0, bottom + 1), art::kMarker);
+        QCOMPARE(s.pixel(right - 1, 200), art::kMarker);
+        QCOMPARE(s.pixel(right, 105), art::kPanelRight);
+        QCOMPARE(s.pixel(right + tile, bottom), art::kPanelRight);
+    }
+
+    // Six score digits at (73, 77): the value modulo a million, with leading zeros.
+    void scoreDigits_data() {
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("0") << 0 << "000000";
+        QTest::newRow("120") << 120 << "000120";
+        QTest::newRow("seven digits") << 1234567 << "234567";
+        QTest::newRow("largest") << 2147483647 << "483647";
+    }
+    void scoreDigits() {
+        QFETCH(int, score);
+        QFETCH(QString, shown);
+        CPuzzle p = Board(7, 40);
+        p.m_nScore = score;
+        Surface s = Canvas(p);
+        p.Draw(s);
+        for (int i = 0; i < 6; ++i) {
+            const int d = shown.at(i).digitValue();
+            QCOMPARE(s.pixel(73 + 20 * i, 77), art::Digit(d));
+            QCOMPARE(s.pixel(73 + 20 * i + 19, 96), art::Digit(d));
+        }
+        QCOMPARE(s.pixel(72, 80), art::kLabelScores);  // label at 3 .. 72
+        QCOMPARE(s.pixel(3, 77), art::kLabelScores);
+    }
+
+    // Three digits of the move count right of the board's middle; its label before them.
+    void movesDigitsShowTheCount() {
+        CPuzzle p = Board(7, 40);
+        p.m_grid[0][0] = p.m_grid[1][0] = 3;
+        p.m_grid[3][0] = 3;  // one move: slide (3, 0) left
+        CPuzzle counted = p;
+        const int moves = counted.CountMoves();
+        QVERIFY(moves > 0);
+        Surface s = Canvas(p);
+        p.Draw(s);
+        const int x = 11 * 40 - 70;  // 370
+        QCOMPARE(s.pixel(x, 80), art::Digit(moves / 100 % 10));
+        QCOMPARE(s.pixel(x + 20, 80), art::Digit(moves / 10 % 10));
+        QCOMPARE(s.pixel(x + 40, 80), art::Digit(moves % 10));
+        QCOMPARE(s.pixel(x - 70, 80), art::kLabelPairs);
+        QCOMPARE(s.pixel(x - 1, 96), art::kLabelPairs);
+    }
+
+    // The level label and two digits, only in a tournament; on 7 x 7 at 40 the number (265..304)
+    // covers the first five columns of the moves label (300..369). From level 100 on the last two
+    // digits show.
+    void levelNumber_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("tens");
+        QTest::addColumn<int>("ones");
+        QTest::newRow("first level") << 0 << 0 << 0;
+        QTest::newRow("7") << 7 << 0 << 7;
+        QTest::newRow("42") << 42 << 4 << 2;
+        QTest::newRow("100") << 100 << 0 << 0;
+        QTest::newRow("123") << 123 << 2 << 3;
+    }
+    void levelNumber() {
+        QFETCH(int, level);
+        QFETCH(int, tens);
+        QFETCH(int, ones);
+        CPuzzle p = Board(7, 40);
+        p.m_bTournament = 1;
+        p.m_nLevel = level;
+        p.m_nLevelTarget = 150;
+        Surface s = Canvas(p);
+        p.Draw(s);
+        QCOMPARE(s.pixel(195, 77), art::kLabelLevel);
+        QCOMPARE(s.pixel(264, 96), art::kLabelLevel);
+        QCOMPARE(s.pixel(265, 77), art::Digit(tens));
+        QCOMPARE(s.pixel(285, 77), art::Digit(ones));
+        QCOMPARE(s.pixel(304, 96), art::Digit(ones));  // over the moves label
+        QCOMPARE(s.pixel(305, 96), art::kLabelPairs);
+    }
+
+    void noLevelOrBarInASimpleGame() {
+        CPuzzle p = Board(7, 40);
+        p.m_nLevel = 42;
+        p.m_nProgress = 50;
+        p.m_nLevelTarget = 150;
+        Surface s = Canvas(p);
+        p.Draw(s);
+        QCOMPARE(s.pixel(230, 80), art::kBand);
+        QCOMPARE(s.pixel(9 * 40 + 27 + 12, 380), art::kPanelRight);
+    }
+
+    // The bar stands over the right panel, 25 wide, the board's height; the filled part grows
+    // from the bottom: F = B * progress / target, truncated.
+    void progressBar_data() {
+        QTest::addColumn<int>("edge");
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("filledFrom");  // first filled row; 105 + B when nothing is filled
+        QTest::newRow("50 of 150: rows 292..384") << 7 << 40 << 50 << 150 << 292;
+        QTest::newRow("nothing yet") << 7 << 40 << 0 << 150 << 385;
+        QTest::newRow("target reached") << 7 << 40 << 150 << 150 << 105;
+        QTest::newRow("target passed") << 7 << 40 << 400 << 150 << 105;
+        QTest::newRow("12 x 12 at 30, half") << 12 << 30 << 100 << 200 << 105 + 180;
+    }
+    void progressBar() {
+        QFETCH(int, edge);
+        QFETCH(int, tile);
+        QFETCH(int, progress);
+        QFETCH(int, target);
+        QFETCH(int, filledFrom);
+        CPuzzle p = Board(edge, tile);
+        p.m_bTournament = 1;
+        p.m_nProgress = progress;
+        p.m_nLevelTarget = target;
+        Surface s = Canvas(p);
+        p.DrawProgressBar(s);
+        const int left = (edge + 2) * tile + (2 * tile - 25) / 2;
+        const int bottom = 105 + edge * tile;  // first row below the bar
+        QCOMPARE(s.pixel(left - 1, 200), art::kMarker);
+        QCOMPARE(s.pixel(left + 25, 200), art::kMarker);
+        QCOMPARE(s.pixel(left, 104), art::kMarker);
+        QCOMPARE(s.pixel(left + 24, bottom), art::kMarker);
+        for (int y = 105; y < bottom; ++y)
+            QCOMPARE(s.pixel(left + 12, y), y < filledFrom ? art::kBarEmpty : art::kBarFull);
+    }
+
+    // A hint frame inverts exactly 12 T - 60 pixels of its cell: three-pixel bands on all four
+    // sides, where the corners' inner rows are inverted twice and keep their colour.
+    void hintFramePixels_data() {
+        QTest::addColumn<int>("tile");
+        QTest::newRow("40") << 40;
+        QTest::newRow("30") << 30;
+    }
+    void hintFramePixels() {
+        QFETCH(int, tile);
+        CPuzzle p = Board(7, tile);
+        p.m_nHideHints = 0;
+        const Surface before = Patterned((11 * tile), 105 + 7 * tile + 10);
+        Surface s = before;
+        p.DrawHintFrame(3, 2, s);
+        const int L = 5 * tile;
+        const int P = 105 + 2 * tile;
+        int changed = 0;
+        for (int y = 0; y < s.height(); ++y)
+            for (int x = 0; x < s.width(); ++x) {
+                if (s.pixel(x, y) == before.pixel(x, y))
+                    continue;
+                QCOMPARE(s.pixel(x, y), before.pixel(x, y) ^ 0xFFFFFFu);
+                QVERIFY(x >= L && x < L + tile && y >= P && y < P + tile);
+                ++changed;
+            }
+        QCOMPARE(changed, 12 * tile - 60);
+        const int T = tile;
+        auto inverted = [&](int i, int j) {
+            return s.pixel(L + i, P + j) != before.pixel(L + i, P + j);
+        };
+        // Corner squares: only the outermost row shows.
+        for (auto [i, j, want] : std::vector<std::tuple<int, int, bool>>{{0, 0, true},
+                                                                         {2, 0, true},
+                                                                         {0, 1, false},
+                                                                         {0, 2, false},
+                                                                         {2, 2, false},
+                                                                         {0, 3, true},
+                                                                         {3, 1, true},
+                                                                         {T - 1, 0, true},
+                                                                         {T - 1, 1, false},
+                                                                         {T - 3, T - 2, false},
+                                                                         {0, T - 1, true},
+                                                                         {T - 1, T - 1, true},
+                                                                         {0, T - 3, false},
+                                                                         {0, T - 4, true},
+                                                                         {T - 3, T / 2, true},
+                                                                         {3, T / 2, false},
+                                                                         {T / 2, 3, false},
+                                                                         {T / 2, T - 3, true}})
+            QVERIFY2(inverted(i, j) == want, qPrintable(QStringLiteral("(%1, %2)").arg(i).arg(j)));
+    }
+
+    // Hidden hints (1) draw no frame; any other value draws them. Two toggles restore the screen.
+    void toggleHintFrames_data() {
+        QTest::addColumn<int>("hideHints");
+        QTest::addColumn<bool>("framed");
+        QTest::newRow("shown (0)") << 0 << true;
+        QTest::newRow("hidden (1)") << 1 << false;
+        QTest::newRow("odd value (2)") << 2 << true;
+    }
+    void toggleHintFrames() {
+        QFETCH(int, hideHints);
+        QFETCH(bool, framed);
+        CPuzzle p = Board(7, 40);
+        p.m_nHideHints = static_cast<std::int16_t>(hideHints);
+        // Neighbouring and corner cells.
+        const CHint hints[] = {{0, 0}, {1, 0}, {6, 6}, {3, 4}};
+        for (int i = 0; i < 4; ++i)
+            p.m_hints[i] = hints[i];
+        p.m_nHints = 4;
+        const Surface before = Patterned(436, 391);
+        Surface s = before;
+        p.ToggleHintFrames(s);
+        const auto once = Pixels(s);
+        QCOMPARE(once != Pixels(before), framed);
+        if (framed)
+            QCOMPARE(s.pixel(CellLeft(p, 6), CellTop(p, 6)),
+                     before.pixel(CellLeft(p, 6), CellTop(p, 6)) ^ 0xFFFFFFu);
+        p.ToggleHintFrames(s);
+        QVERIFY(Pixels(s) == Pixels(before));
+    }
+
+    // Draw frames exactly the cells of the hint list it rebuilds, not those of an older board.
+    void drawFramesTheCurrentHints() {
+        CPuzzle p = Board(7, 40);
+        p.m_nHideHints = 0;
+        p.m_hints[0] = CHint{5, 5};  // left over from an earlier board
+        p.m_nHints = 1;
+        p.m_grid[0][0] = p.m_grid[1][0] = 3;
+        p.m_grid[3][0] = 3;
+        Surface s = Canvas(p);
+        p.Draw(s);
+        QVERIFY(p.IsHinted(3, 0));
+        QVERIFY(!p.IsHinted(5, 5));
+        QCOMPARE(s.pixel(CellLeft(p, 3), CellTop(p, 0)), art::Tile(3) ^ 0xFFFFFFu);
+        QCOMPARE(s.pixel(CellLeft(p, 5), CellTop(p, 5)), art::Tile(p.m_grid[5][5]));
+    }
+};
+
+QTEST_MAIN(TestDrawing)
+#include "tst_drawing.moc"

@@ -1,0 +1,192 @@
+// The main window: its menus, check marks, shortcuts and frame, and the About box.
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "platform/Sound.h"
+#include "settings/SettingsStore.h"
+#include "view/Commands.h"
+
+namespace {
+
+class SilentSound : public platform::ISound {
+public:
+    void Play(std::string_view) override {}
+};
+
+QStringList Texts(const QList<QAction*>& actions) {
+    QStringList texts;
+    for (QAction* a : actions)
+        if (!a->isSeparator())
+            texts << a->text();
+    return texts;
+}
+
+QMenu* Submenu(QMenu* menu, const QString& title) {
+    for (QAction* a : menu->actions())
+        if (a->menu() && a->text() == title)
+            return a->menu();
+    return nullptr;
+}
+
+}  // namespace
+
+// Receives the addresses that QDesktopServices would open in a browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class TestShell : public QObject {
+    Q_OBJECT
+
+    settings::MemorySettingsStore m_store;
+    SilentSound m_sound;
+
+    ViewServices Services() {
+        ViewServices s;
+        s.store = &m_store;
+        s.sound = &m_sound;
+        s.screenHeight = [] { return 768; };
+        s.frameHoldMs = 0;
+        return s;
+    }
+
+private slots:
+    void init() {
+        g_nTileSize = 40;
+        m_store.values.clear();
+    }
+
+    void menusInTheirOrder() {
+        CMainFrame frame(Services());
+        QMenuBar* bar = frame.menuBar();
+        QCOMPARE(Texts(bar->actions()), (QStringList{"&File", "Game", "&Help"}));
+        QMenu* file = bar->actions()[0]->menu();
+        QMenu* game = bar->actions()[1]->menu();
+        QMenu* help = bar->actions()[2]->menu();
+        QCOMPARE(Texts(file->actions()), (QStringList{"&New", "E&xit"}));
+        QCOMPARE(Texts(game->actions()), (QStringList{"Size of game", "Number of colors",
+                                                      "Tilesets", "Get hints", "Type of game"}));
+        QCOMPARE(Texts(Submenu(game, "Size of game")->actions()),
+                 (QStringList{"7 x 7", "8 x 8", "9 x 9", "10 x 10", "11 x 11", "12 x 12"}));
+        QCOMPARE(Texts(Submenu(game, "Number of colors")->actions()),
+                 (QStringList{"Easy", "Middle", "Hard"}));
+        QCOMPARE(Texts(Submenu(game, "Tilesets")->actions()),
+                 (QStringList{"Bright", "Signes", "Egiptian", "Primitive art", "Plastic", "Metall",
+                              "Snow", "Country"}));
+        QCOMPARE(Texts(Submenu(game, "Type of game")->actions()),
+                 (QStringList{"Simple", "Tournament"}));
+        QCOMPARE(Texts(help->actions()),
+                 (QStringList{"&About ...", "Help", "Best results", "Tournament best"}));
+    }
+
+    // Every command number has its item; the Game items carry check marks, the others never.
+    void commandsAndShortcuts() {
+        CMainFrame frame(Services());
+        std::vector<int> checkable(std::begin(cmd::kSize), std::end(cmd::kSize));
+        checkable.insert(checkable.end(), std::begin(cmd::kTileset), std::end(cmd::kTileset));
+        for (int n :
+             {cmd::kEasy, cmd::kMiddle, cmd::kHard, cmd::kGetHints, cmd::kSimple, cmd::kTournament})
+            checkable.push_back(n);
+        for (int n : checkable) {
+            QVERIFY2(frame.action(n), qPrintable(QString::number(n)));
+            QVERIFY(frame.action(n)->isCheckable());
+        }
+        for (int n : {cmd::kNew, cmd::kExit, cmd::kAbout, cmd::kHelp, cmd::kBestResults,
+                      cmd::kTournamentBest}) {
+            QVERIFY2(frame.action(n), qPrintable(QString::number(n)));
+            QVERIFY(!frame.action(n)->isCheckable());
+        }
+        QCOMPARE(frame.action(cmd::kSize[3])->text(), QStringLiteral("10 x 10"));
+        QCOMPARE(frame.action(cmd::kTileset[2])->text(), QStringLiteral("Egiptian"));
+        QCOMPARE(frame.action(cmd::kNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(frame.action(cmd::kHelp)->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(!frame.action(57601));  // no Open
+        QVERIFY(!frame.action(57603));  // no Save
+    }
+
+    // Opening a menu sets each mark from the view, whatever the marks showed before.
+    void checkMarksFollowTheView() {
+        m_store.values = {{"size", "2"}, {"diff", "0"}, {"NTexture", "6"}, {"TypeOfGame", "1"}};
+        CMainFrame frame(Services());
+        QMenuBar* bar = frame.menuBar();
+        QMenu* game = bar->actions()[1]->menu();
+        std::vector<QMenu*> menus{game};
+        for (QAction* a : game->actions())
+            if (a->menu())
+                menus.push_back(a->menu());
+        for (QAction* a : frame.findChildren<QAction*>())
+            if (a->isCheckable())
+                a->setChecked(true);
+        for (QMenu* m : menus)
+            emit m->aboutToShow();
+        CMyQuorbixView* view = frame.view();
+        for (int n : {cmd::kSize[0], cmd::kSize[2], cmd::kEasy, cmd::kMiddle, cmd::kTileset[6],
+                      cmd::kTileset[4], cmd::kGetHints, cmd::kSimple, cmd::kTournament})
+            QCOMPARE(frame.action(n)->isChecked(), view->IsCommandChecked(n));
+    }
+
+    // No maximise button and a size the player cannot change; Exit closes at once.
+    void frameAndExit() {
+        CMainFrame frame(Services());
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(!(frame.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(frame.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(frame.windowFlags() & Qt::WindowCloseButtonHint);
+        QTRY_COMPARE(frame.centralWidget()->size(), QSize(440, 395));
+        QCOMPARE(frame.minimumSize(), frame.maximumSize());
+        frame.action(cmd::kExit)->trigger();
+        QVERIFY(!frame.isVisible());
+    }
+
+    void aboutBox() {
+        CAboutDlg about;
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Quorbix"));
+        QStringList texts;
+        for (QLabel* label : about.findChildren<QLabel*>())
+            texts << label->text();
+        texts.sort();
+        QCOMPARE(texts, (QStringList{"FREE", "Quorbix Version 1.91", "Velmont"}));
+        QStringList buttons;
+        for (QPushButton* b : about.findChildren<QPushButton*>())
+            buttons << b->text();
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{"More games", "OK"}));
+        // 158 x 138 dialog units keep their proportions in any font.
+        const double ratio = double(about.width()) / about.height();
+        const QFontMetrics fm(about.font());
+        const double du =
+            (fm.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 /
+             4) /
+            (fm.height() / 8.0);
+        QVERIFY(qAbs(ratio - 158 * du / 138) < 0.02);
+    }
+
+    // "More games" opens the maker's page with ?FROM_QUORBIX and leaves the box open.
+    void moreGamesOpensTheMakersPage() {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+        CAboutDlg about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTest::mouseClick(about.moreGamesButton(), Qt::LeftButton);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls[0].path(), QStringLiteral("/"));
+        QCOMPARE(catcher.urls[0].query(), QStringLiteral("FROM_QUORBIX"));
+        QVERIFY(catcher.urls[0].toString().endsWith("/?FROM_QUORBIX"));
+        QVERIFY(about.isVisible());
+    }
+};
+
+QTEST_MAIN(TestShell)
+#include "tst_shell.moc"

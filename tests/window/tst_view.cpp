@@ -1,0 +1,229 @@
+// The game view's life: construction from the stored settings, window creation, the paint, the
+// window fit and the blinking timer. The main window is the real one, on the offscreen platform.
+#include <QtTest>
+#include <string>
+#include <vector>
+
+#include "SyntheticArt.h"
+#include "app/MainFrame.h"
+#include "platform/Sound.h"
+#include "settings/SettingsStore.h"
+#include "view/MyQuorbixView.h"
+
+namespace {
+
+class RecordingSound : public platform::ISound {
+public:
+    void Play(std::string_view name) override { played.emplace_back(name); }
+    std::vector<std::string> played;
+};
+
+std::vector<std::uint32_t> Pixels(const platform::Surface& s) {
+    std::vector<std::uint32_t> v;
+    for (int y = 0; y < s.height(); ++y)
+        for (int x = 0; x < s.width(); ++x)
+            v.push_back(s.pixel(x, y));
+    return v;
+}
+
+}  // namespace
+
+class TestView : public QObject {
+    Q_OBJECT
+
+    settings::MemorySettingsStore m_store;
+    RecordingSound m_sound;
+    int m_screenHeight = 768;
+
+    ViewServices Services() {
+        ViewServices s;
+        s.store = &m_store;
+        s.sound = &m_sound;
+        s.screenHeight = [this] { return m_screenHeight; };
+        s.frameHoldMs = 0;
+        return s;
+    }
+
+private slots:
+    void initTestCase() { art::Install(); }
+    void init() {
+        g_nTileSize = 40;
+        m_store.values.clear();
+        m_sound.played.clear();
+        m_screenHeight = 768;
+    }
+
+    // A first start: 7 x 7 at Easy, Plastic, 40-pixel tiles, sounds on, hints shown, simple.
+    void firstStartUsesTheDefaults() {
+        CMyQuorbixView view(Services());
+        QCOMPARE(view.OnCreate(), 0);
+        QCOMPARE(view.m_nSize, 0);
+        QCOMPARE(view.m_nDifficulty, -1);
+        QCOMPARE(view.m_nSoundOff, 0);
+        QCOMPARE(view.m_nHideHints, 0);
+        QCOMPARE(view.m_nTileset, 4);
+        QCOMPARE(view.m_nGameType, 0);
+        QCOMPARE(view.m_bLayoutPending, 1);
+        QCOMPARE(g_nTileSize, 40);
+        const CPuzzle& board = view.m_puzzle;
+        QCOMPARE(board.m_nCols, 7);
+        QCOMPARE(board.m_nRows, 7);
+        QCOMPARE(board.m_nDifficulty, -1);
+        QCOMPARE(board.m_nTileW, 40);
+        QCOMPARE(board.m_nTilesetBitmap, 166);
+        QCOMPARE(board.m_bTournament, 0);
+        QCOMPARE(board.m_nLevel, 0);
+        QVERIFY(m_sound.played.empty());
+    }
+
+    // The first board follows every stored setting.
+    void firstBoardFollowsTheStoredSettings() {
+        m_store.values = {{"NTexture", "2"}, {"size", "3"},   {"diff", "1"},
+                          {"musicon", "1"},  {"HintON", "1"}, {"TypeOfGame", "1"}};
+        CMyQuorbixView view(Services());
+        view.OnCreate();
+        QCOMPARE(view.m_nTileset, 2);
+        QCOMPARE(view.m_nSoundOff, 1);
+        QCOMPARE(view.m_nGameType, 1);
+        const CPuzzle& board = view.m_puzzle;
+        QCOMPARE(board.m_nCols, 10);
+        QCOMPARE(board.m_nRows, 10);
+        QCOMPARE(board.m_nDifficulty, 1);
+        QCOMPARE(board.m_nHideHints, 1);
+        QCOMPARE(board.m_nTilesetBitmap, 159);
+        QCOMPARE(board.m_bTournament, 1);
+        QCOMPARE(board.m_nLevel, 0);
+    }
+
+    // Tiles of 30 pixels only for 11 x 11 and 12 x 12 on a screen below 700 pixels.
+    void tileSizeByScreenHeight_data() {
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<int>("tile");
+        QTest::newRow("600, 12 x 12") << 600 << "5" << 30;
+        QTest::newRow("600, 10 x 10") << 600 << "3" << 40;
+        QTest::newRow("680, 11 x 11") << 680 << "4" << 30;
+        QTest::newRow("699, 11 x 11") << 699 << "4" << 30;
+        QTest::newRow("700, 11 x 11") << 700 << "4" << 40;
+        QTest::newRow("768, 12 x 12") << 768 << "5" << 40;
+        QTest::newRow("400, 7 x 7") << 400 << "0" << 40;
+    }
+    void tileSizeByScreenHeight() {
+        QFETCH(int, screen);
+        QFETCH(QString, size);
+        QFETCH(int, tile);
+        m_screenHeight = screen;
+        m_store.values = {{"size", size.toStdString()}};
+        CMyQuorbixView view(Services());
+        view.OnCreate();
+        QCOMPARE(g_nTileSize, tile);
+        QCOMPARE(int(view.m_puzzle.m_nTileW), tile);
+    }
+
+    // The main window's client area is (W + 4) T x H T + 115, the view 4 pixels smaller inside
+    // its sunken edge; the window keeps its top-left corner.
+    void windowFitsTheBoard_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<QSize>("client");
+        QTest::newRow("7 x 7") << 0 << 40 << QSize(440, 395);
+        QTest::newRow("8 x 8") << 1 << 40 << QSize(480, 435);
+        QTest::newRow("9 x 9") << 2 << 40 << QSize(520, 475);
+        QTest::newRow("10 x 10") << 3 << 40 << QSize(560, 515);
+        QTest::newRow("11 x 11") << 4 << 40 << QSize(600, 555);
+        QTest::newRow("12 x 12") << 5 << 40 << QSize(640, 595);
+        QTest::newRow("11 x 11 at 30") << 4 << 30 << QSize(450, 445);
+        QTest::newRow("12 x 12 at 30") << 5 << 30 << QSize(480, 475);
+    }
+    void windowFitsTheBoard() {
+        QFETCH(int, size);
+        QFETCH(int, tile);
+        QFETCH(QSize, client);
+        CMainFrame frame(Services());
+        frame.move(100, 120);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        CMyQuorbixView* view = frame.view();
+        // From the biggest board down and back up, so both directions are covered.
+        for (int from : {5, 0}) {
+            g_nTileSize = 40;
+            view->m_nSize = static_cast<std::int16_t>(from);
+            view->m_bLayoutPending = 1;
+            view->RedrawGame();
+            g_nTileSize = tile;
+            view->m_nSize = static_cast<std::int16_t>(size);
+            view->m_bLayoutPending = 1;
+            view->RedrawGame();
+            QCOMPARE(view->m_bLayoutPending, 0);
+            QCOMPARE(frame.centralWidget()->size(), client);
+            QCOMPARE(view->size(), client - QSize(4, 4));
+            QCOMPARE(view->surface().width(), client.width() - 4);
+            QCOMPARE(view->surface().height(), client.height() - 4);
+            QCOMPARE(frame.pos(), QPoint(100, 120));
+            QCOMPARE(frame.minimumSize(), frame.maximumSize());
+        }
+    }
+
+    // The paint: rows 0..104 in the top colour where nothing else is drawn, the view's background
+    // under the board, the main window's title emptied.
+    void paintFillsTheTopAndEmptiesTheTitle() {
+        m_store.values = {{"size", "5"}};
+        CMainFrame frame(Services());
+        frame.setWindowTitle(QStringLiteral("Quorbix"));
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        CMyQuorbixView* view = frame.view();
+        QTRY_COMPARE(view->size(), QSize(636, 591));
+        // Right of the 560-pixel band: the top fill, beside and below the move digits (570..629).
+        QTRY_COMPARE(view->surface().pixel(632, 80), 0x90C4F4u);
+        QCOMPARE(view->surface().pixel(600, 100), 0x90C4F4u);
+        QCOMPARE(view->surface().pixel(0, 0), 0x90C4F4u);
+        QCOMPARE(view->surface().pixel(635, 104), 0x90C4F4u);
+        const std::uint32_t background = view->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+        QCOMPARE(view->surface().pixel(300, 105 + 480 + 2), background);
+        QCOMPARE(view->surface().pixel(300, 90), art::kBand);
+        QCOMPARE(frame.windowTitle(), QString());
+        // What the screen shows is the surface.
+        const QImage shown = view->grab().toImage();
+        QCOMPARE(shown.pixel(632, 80) & 0xFFFFFF, 0x90C4F4u);
+        QCOMPARE(shown.pixel(300, 200) & 0xFFFFFF, view->surface().pixel(300, 200));
+    }
+
+    // Each tick inverts the hint frames once: two ticks restore the screen; with hints hidden a
+    // tick changes nothing.
+    void timerTogglesTheFrames_data() {
+        QTest::addColumn<QString>("hideHints");
+        QTest::addColumn<bool>("blinks");
+        QTest::newRow("hints shown") << "0" << true;
+        QTest::newRow("hints hidden") << "1" << false;
+    }
+    void timerTogglesTheFrames() {
+        QFETCH(QString, hideHints);
+        QFETCH(bool, blinks);
+        m_store.values = {{"HintON", hideHints.toStdString()}};
+        CMainFrame frame(Services());
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        CMyQuorbixView* view = frame.view();
+        view->RedrawGame();
+        const auto visible = Pixels(view->surface());
+        view->OnTimer(1001);
+        QCOMPARE(Pixels(view->surface()) != visible, blinks);
+        view->OnTimer(1001);
+        QVERIFY(Pixels(view->surface()) == visible);
+    }
+
+    // The view's own one-second timer reaches OnTimer.
+    void timerIsRunning() {
+        CMainFrame frame(Services());
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        CMyQuorbixView* view = frame.view();
+        view->RedrawGame();
+        const auto visible = Pixels(view->surface());
+        QTRY_VERIFY_WITH_TIMEOUT(Pixels(view->surface()) != visible, 5000);
+    }
+};
+
+QTEST_MAIN(TestView)
+#include "tst_view.moc"
