@@ -5,10 +5,8 @@
 // again for that, under an exclusive lock on the file, after the name dialog has closed, so a
 // second copy of the game that wrote the same table meanwhile never loses its entry. The file
 // is not held open or locked while a dialog waits for the player.
-#include <unistd.h>
 #include <QDir>
 #include <QMessageBox>
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -40,14 +38,7 @@ ResultFilePtr OpenLocked(const char* fileName, int* error) {
         LockResultFile(file.get());
         return file;
     }
-    *error = errno;
-    // A file that could not be created is still missing afterwards; the folder tells why.
-    if (*error == ENOENT && ::access(".", W_OK) != 0) {
-        *error = errno;
-    }
-    if (*error == 0) {
-        *error = EIO;
-    }
+    *error = errno != 0 ? errno : EIO;
     return file;
 }
 
