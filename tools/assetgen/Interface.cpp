@@ -1,0 +1,447 @@
+// The pictures around the board: side panels, status band, labels, digits, progress bars,
+// toolbar faces and the dialogs' OK button; and the application icon.
+#include <QLinearGradient>
+#include <QRadialGradient>
+#include <QStringList>
+#include <cmath>
+#include <numbers>
+
+#include "tools/assetgen/Art.h"
+#include "tools/assetgen/Pictures.h"
+
+namespace assetgen {
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+const QColor kInk(22, 40, 120);          // dark blue lettering
+const QColor kDisplay(214, 234, 252);    // light blue behind labels and digits
+const QColor kPanel(150, 198, 242);      // light blue of the panels and the band
+const QColor kButtonFace(26, 44, 132);   // dark blue of the toolbar faces
+const QColor kCaption(190, 222, 255);    // pale blue caption
+const QColor kCaptionLit(255, 222, 40);  // yellow caption under the pointer
+
+// A soft marbled texture in light blue: a few slow waves and fine grain.
+QImage Texture(int w, int h, std::uint64_t seed) {
+    Rng rng(seed);
+    struct Wave {
+        double fx, fy, phase, amp;
+    };
+    Wave waves[5];
+    for (Wave& wv : waves) {
+        const double a = rng.Range(0, kPi);
+        const double f = rng.Range(0.02, 0.07);
+        wv = {f * std::cos(a), f * std::sin(a), rng.Range(0, 2 * kPi), rng.Range(4, 8)};
+    }
+    QImage img(w, h, QImage::Format_ARGB32);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            double v = 0;
+            for (const Wave& wv : waves)
+                v += wv.amp * std::sin(wv.fx * x + wv.fy * y + wv.phase +
+                                       1.5 * std::sin(0.05 * y + 0.03 * x));
+            v += rng.Range(-4, 4);
+            const QColor c = v >= 0 ? Tint(kPanel, std::min(0.5, v / 60))
+                                    : Shade(kPanel, std::min(0.5, -v / 90));
+            img.setPixel(x, y, c.rgb());
+        }
+    }
+    return img;
+}
+
+void Bevel(QPainter& p, const QRectF& r, double w, const QColor& light, const QColor& dark) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    QPolygonF top, bottom;
+    const QPointF tl = r.topLeft(), tr = r.topRight(), bl = r.bottomLeft(), br = r.bottomRight();
+    top << tl << tr << tr + QPointF(-w, w) << tl + QPointF(w, w) << bl + QPointF(w, -w) << bl;
+    bottom << bl << bl + QPointF(w, -w) << br + QPointF(-w, -w) << tr + QPointF(-w, w) << tr << br;
+    p.setBrush(light);
+    p.drawPolygon(top);
+    p.setBrush(dark);
+    p.drawPolygon(bottom);
+    p.restore();
+}
+
+// Letters with a light edge below right and a dark one above left: cut into the surface.
+void Engrave(QPainter& p, const QPainterPath& text, const QColor& ink) {
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Tint(kPanel, 0.7));
+    p.drawPath(text.translated(1.0, 1.0));
+    p.setBrush(ink);
+    p.drawPath(text);
+    p.restore();
+}
+
+QImage SidePanel(bool right) {
+    QImage img = Texture(80, 280, right ? 169 : 168);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    Bevel(p, QRectF(0, 0, 80, 280), 3, Tint(kPanel, 0.55), Shade(kPanel, 0.35));
+    // A groove framing the name.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Shade(kPanel, 0.22), 1));
+    p.drawRoundedRect(QRectF(9.5, 9.5, 61, 261), 6, 6);
+    p.setPen(QPen(Tint(kPanel, 0.5), 1));
+    p.drawRoundedRect(QRectF(10.5, 10.5, 61, 261), 6, 6);
+    // The name, one letter above the other.
+    const QString name = QStringLiteral("QUORBIX");
+    const QFont font = MakeFont(GetFonts().notoBold, 34, true);
+    const double slot = 252.0 / name.size();
+    for (int i = 0; i < name.size(); ++i) {
+        QPainterPath letter = TextPath(font, name.mid(i, 1));
+        const QRectF b = letter.boundingRect();
+        letter.translate(40 - b.center().x(), 14 + slot * (i + 0.5) - b.center().y());
+        Engrave(p, letter, kInk);
+    }
+    return img;
+}
+
+QImage StatusBand() {
+    QImage img = Texture(560, 105, 170);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Only rows 75 to 104 are shown: a bright upper edge, the texture, and a shadow line low
+    // down, just above where the board starts.
+    p.fillRect(QRect(0, 0, 560, 75), QColor(kTopFill));
+    p.fillRect(QRect(0, 75, 560, 1), Tint(kPanel, 0.6));
+    p.fillRect(QRect(0, 76, 560, 1), Tint(kPanel, 0.3));
+    p.fillRect(QRect(0, 98, 560, 1), Shade(kPanel, 0.15));
+    p.fillRect(QRect(0, 99, 560, 1), Shade(kPanel, 0.3));
+    return img;
+}
+
+// The light display behind labels and digits: sunk into the band, with a dark upper and a light
+// lower edge.
+void Display(QPainter& p, int w, bool leftEdge) {
+    p.fillRect(QRect(0, 0, w, 20), kDisplay);
+    p.fillRect(QRect(0, 0, w, 1), Shade(kPanel, 0.3));
+    p.fillRect(QRect(0, 1, w, 1), Mix(kDisplay, kPanel, 0.6));
+    p.fillRect(QRect(0, 19, w, 1), Tint(kPanel, 0.75));
+    if (leftEdge) {
+        p.fillRect(QRect(0, 0, 1, 20), Shade(kPanel, 0.3));
+        p.fillRect(QRect(1, 1, 1, 18), Mix(kDisplay, kPanel, 0.6));
+    }
+}
+
+void Text(QPainter& p, const QRectF& box, const QString& text, double px, const QColor& ink) {
+    QFont font = MakeFont(GetFonts().sansBold, px, true);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+QImage Label(const QString& text) {
+    QImage img(70, 20, QImage::Format_ARGB32);
+    QPainter p(&img);
+    Display(p, 70, true);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Text(p, QRectF(2, 1, 68, 19), text, 13, kInk);
+    return img;
+}
+
+QImage LevelLabel() {
+    QImage img(70, 20, QImage::Format_ARGB32);
+    QPainter p(&img);
+    QLinearGradient g(0, 0, 0, 20);
+    g.setColorAt(0, Tint(kDisplay, 0.5));
+    g.setColorAt(1, kDisplay);
+    p.fillRect(QRect(0, 0, 70, 20), g);
+    p.setRenderHint(QPainter::Antialiasing);
+    Bevel(p, QRectF(0, 0, 70, 20), 2, QColor(250, 253, 255), Shade(kPanel, 0.4));
+    p.setPen(QPen(Shade(kPanel, 0.55), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 69, 19));
+    p.setRenderHint(QPainter::TextAntialiasing);
+    Text(p, QRectF(0, 1, 70, 19), QStringLiteral("Level"), 13, kInk);
+    return img;
+}
+
+QImage Digits() {
+    QImage img(200, 20, QImage::Format_ARGB32);
+    QPainter p(&img);
+    Display(p, 200, false);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    for (int d = 0; d < 10; ++d)
+        Text(p, QRectF(20 * d, 1, 20, 19), QString::number(d), 15, kInk);
+    return img;
+}
+
+// A vertical bar: shaded across its width and even along its length, so it can be squeezed or
+// stretched to any height; only a one-pixel cap closes it at both ends.
+QImage Bar(bool filled) {
+    QImage img(25, 400, QImage::Format_ARGB32);
+    QPainter p(&img);
+    const QColor edge = filled ? QColor(40, 84, 160) : QColor(24, 24, 26);
+    QLinearGradient g(0, 0, 25, 0);
+    if (filled) {
+        g.setColorAt(0.0, QColor(96, 150, 220));
+        g.setColorAt(0.3, QColor(206, 232, 255));
+        g.setColorAt(0.55, QColor(150, 200, 248));
+        g.setColorAt(1.0, QColor(74, 124, 200));
+    } else {
+        g.setColorAt(0.0, QColor(44, 44, 46));
+        g.setColorAt(0.3, QColor(96, 96, 100));
+        g.setColorAt(0.6, QColor(70, 70, 74));
+        g.setColorAt(1.0, QColor(40, 40, 42));
+    }
+    p.fillRect(QRect(0, 0, 25, 400), g);
+    p.fillRect(QRect(0, 0, 1, 400), edge);
+    p.fillRect(QRect(24, 0, 1, 400), edge);
+    p.fillRect(QRect(0, 0, 25, 1), edge);
+    p.fillRect(QRect(0, 399, 25, 1), edge);
+    return img;
+}
+
+QImage ToolbarFace(const QString& caption, bool lit) {
+    Supersampled s(64, 64);
+    QPainter& p = s.painter();
+    p.fillRect(QRectF(0, 0, 64, 64), QColor(kTopFill));
+    const QRectF r(0.5, 0.5, 63, 63);
+    QPainterPath outer;
+    outer.addRoundedRect(r, 7, 7);
+    QLinearGradient rim(0, 0, 64, 64);
+    rim.setColorAt(0, Tint(kButtonFace, 0.45));
+    rim.setColorAt(0.5, kButtonFace);
+    rim.setColorAt(1, Shade(kButtonFace, 0.6));
+    p.setPen(QPen(Shade(kButtonFace, 0.6), 1));
+    p.setBrush(rim);
+    p.drawPath(outer);
+    QPainterPath inner;
+    inner.addRoundedRect(QRectF(4, 4, 56, 56), 5, 5);
+    QLinearGradient face(0, 4, 0, 60);
+    face.setColorAt(0, Tint(kButtonFace, 0.12));
+    face.setColorAt(1, Shade(kButtonFace, 0.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(face);
+    p.drawPath(inner);
+    if (lit) {
+        QRadialGradient glow(QPointF(32, 32), 30);
+        glow.setColorAt(0, QColor(255, 230, 90, 60));
+        glow.setColorAt(1, QColor(255, 230, 90, 0));
+        p.setBrush(glow);
+        p.drawPath(inner);
+    }
+    QImage result = s.Result();
+
+    // The caption at full size, with hinting, so the small letters stay crisp.
+    QPainter t(&result);
+    t.setRenderHint(QPainter::Antialiasing);
+    t.setRenderHint(QPainter::TextAntialiasing);
+    const QStringList words = caption.split(QLatin1Char(' '));
+    const QColor ink = lit ? kCaptionLit : kCaption;
+    if (words.size() == 1) {
+        Text(t, QRectF(2, 19, 62, 28), caption, 17, Shade(kButtonFace, 0.7));
+        Text(t, QRectF(1, 18, 62, 28), caption, 17, ink);
+    } else {
+        double px = 13;
+        for (const QString& w : words) {
+            QFont f = MakeFont(GetFonts().sansBold, px, true);
+            while (QFontMetricsF(f).horizontalAdvance(w) > 52 && px > 9) {
+                px -= 0.5;
+                f = MakeFont(GetFonts().sansBold, px, true);
+            }
+        }
+        for (int i = 0; i < 2; ++i) {
+            const QRectF line(1, 14 + i * 18, 62, 18);
+            Text(t, line.translated(1, 1), words[i], px, Shade(kButtonFace, 0.7));
+            Text(t, line, words[i], px, ink);
+        }
+    }
+    return result;
+}
+
+QImage OkButton(bool pressed) {
+    Supersampled s(70, 35);
+    QPainter& p = s.painter();
+    p.fillRect(QRectF(0, 0, 70, 35), QColor(kDialogFace));
+    const QColor face(70, 104, 224);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(0.5, 0.5, 69, 34), 6, 6);
+    QLinearGradient rim(0, 0, 0, 35);
+    rim.setColorAt(0, pressed ? Shade(face, 0.55) : Tint(face, 0.55));
+    rim.setColorAt(1, pressed ? Tint(face, 0.3) : Shade(face, 0.55));
+    p.setPen(QPen(QColor(16, 16, 80), 1));
+    p.setBrush(rim);
+    p.drawPath(body);
+    QPainterPath inner;
+    inner.addRoundedRect(QRectF(3, 3, 64, 29), 4.5, 4.5);
+    QLinearGradient fill(0, 3, 0, 32);
+    fill.setColorAt(0, pressed ? Shade(face, 0.25) : Tint(face, 0.2));
+    fill.setColorAt(1, pressed ? Shade(face, 0.05) : Shade(face, 0.2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(inner);
+    QImage result = s.Result();
+    QPainter t(&result);
+    t.setRenderHint(QPainter::Antialiasing);
+    t.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF box = QRectF(0, 0, 70, 35).translated(pressed ? 1 : 0, pressed ? 1 : 0);
+    Text(t, box.translated(1, 1), QStringLiteral("OK"), 17, QColor(16, 20, 80));
+    Text(t, box, QStringLiteral("OK"), 17, QColor(236, 242, 255));
+    return result;
+}
+
+QString CaptionOf(int id) {
+    switch (id) {
+        case 142:
+        case 143:
+            return QStringLiteral("New");
+        case 146:
+        case 147:
+            return QStringLiteral("Sound ON");
+        case 148:
+        case 149:
+            return QStringLiteral("Sound OFF");
+        case 144:
+        case 145:
+            return QStringLiteral("Hint ON");
+        case 150:
+        case 151:
+            return QStringLiteral("Hint OFF");
+        case 152:
+        case 153:
+            return QStringLiteral("Get Tour");
+        case 154:
+        case 156:
+            return QStringLiteral("Get Usual");
+        case 163:
+        case 164:
+            return QStringLiteral("Next tileset");
+        default:
+            return QString();
+    }
+}
+
+bool IsHoverFace(int id) {
+    return id == 143 || id == 145 || id == 147 || id == 149 || id == 151 || id == 153 ||
+           id == 156 || id == 164;
+}
+
+// ---- the application icon ---------------------------------------------------------------------
+
+struct IconTile {
+    double x, y;
+    QColor colour;
+};
+
+// A dark blue rounded square holding a 3 x 3 board whose middle row is a match of three.
+const IconTile kIconTiles[] = {
+    {28, 28, {214, 40, 40}},   {100, 28, {36, 99, 222}},   {172, 28, {46, 164, 62}},
+    {28, 100, {250, 196, 30}}, {100, 100, {250, 196, 30}}, {172, 100, {250, 196, 30}},
+    {28, 172, {142, 62, 196}}, {100, 172, {214, 40, 40}},  {172, 172, {36, 99, 222}},
+};
+constexpr double kIconTile = 56;
+
+}  // namespace
+
+QImage DrawInterfacePicture(int id) {
+    switch (id) {
+        case 168:
+            return SidePanel(false);
+        case 169:
+            return SidePanel(true);
+        case 170:
+            return StatusBand();
+        case 160:
+            return Label(QStringLiteral("Scores:"));
+        case 161:
+            return Label(QStringLiteral("Paires"));
+        case 171:
+            return LevelLabel();
+        case 162:
+            return Digits();
+        case 173:
+            return Bar(true);
+        case 175:
+            return Bar(false);
+        case 139:
+            return OkButton(false);
+        case 140:
+            return OkButton(true);
+        default:
+            break;
+    }
+    const QString caption = CaptionOf(id);
+    if (!caption.isEmpty())
+        return ToolbarFace(caption, IsHoverFace(id));
+    return QImage();
+}
+
+std::vector<QRgb> ReservedColours(int id) {
+    if (!CaptionOf(id).isEmpty())
+        return {kTopFill};
+    if (id == 139 || id == 140)
+        return {kDialogFace};
+    return {};
+}
+
+bool DitherPicture(int id) {
+    return id == 168 || id == 169 || id == 170;
+}
+
+QImage DrawIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 256.0, size / 256.0);
+    QLinearGradient bg(0, 0, 0, 256);
+    bg.setColorAt(0, QColor(52, 84, 196));
+    bg.setColorAt(1, QColor(16, 28, 92));
+    p.setPen(Qt::NoPen);
+    p.setBrush(bg);
+    p.drawRoundedRect(QRectF(4, 4, 248, 248), 44, 44);
+    for (const IconTile& t : kIconTiles) {
+        QLinearGradient g(0, t.y, 0, t.y + kIconTile);
+        g.setColorAt(0, Tint(t.colour, 0.35));
+        g.setColorAt(1, Shade(t.colour, 0.2));
+        p.setBrush(g);
+        p.drawRoundedRect(QRectF(t.x, t.y, kIconTile, kIconTile), 12, 12);
+    }
+    // The matched row glows.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 246, 200), 8));
+    p.drawRoundedRect(QRectF(18, 90, 220, 76), 18, 18);
+    return img;
+}
+
+QByteArray IconSvg() {
+    auto hex = [](const QColor& c) { return c.name().toLatin1(); };
+    QByteArray svg;
+    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    svg +=
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+        "viewBox=\"0 0 256 256\">\n";
+    svg += "  <defs>\n";
+    svg +=
+        "    <linearGradient id=\"bg\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+        "<stop offset=\"0\" stop-color=\"#3454c4\"/><stop offset=\"1\" "
+        "stop-color=\"#101c5c\"/></linearGradient>\n";
+    int n = 0;
+    for (const IconTile& t : kIconTiles) {
+        svg += "    <linearGradient id=\"t" + QByteArray::number(n++) +
+               "\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"" +
+               hex(Tint(t.colour, 0.35)) + "\"/><stop offset=\"1\" stop-color=\"" +
+               hex(Shade(t.colour, 0.2)) + "\"/></linearGradient>\n";
+    }
+    svg += "  </defs>\n";
+    svg += "  <rect x=\"4\" y=\"4\" width=\"248\" height=\"248\" rx=\"44\" fill=\"url(#bg)\"/>\n";
+    n = 0;
+    for (const IconTile& t : kIconTiles) {
+        svg += "  <rect x=\"" + QByteArray::number(t.x) + "\" y=\"" + QByteArray::number(t.y) +
+               "\" width=\"56\" height=\"56\" rx=\"12\" fill=\"url(#t" + QByteArray::number(n++) +
+               ")\"/>\n";
+    }
+    svg +=
+        "  <rect x=\"18\" y=\"90\" width=\"220\" height=\"76\" rx=\"18\" fill=\"none\" "
+        "stroke=\"#fff6c8\" stroke-width=\"8\"/>\n";
+    svg += "</svg>\n";
+    return svg;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,33 @@
+// The game's pictures, drawn in true colour; the caller reduces them to the palette and depth
+// that each resource has.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QRgb>
+#include <vector>
+
+namespace assetgen {
+
+// The screen colours around the pictures, which some pictures match exactly.
+inline constexpr QRgb kTopFill = 0xFF90C4F4;     // RGB(144, 196, 244): the view's top area
+inline constexpr QRgb kDialogFace = 0xFF2D2DB9;  // RGB(45, 45, 185): the painted dialogs
+inline constexpr QRgb kDialogText = 0xFF618CEE;  // RGB(97, 140, 238)
+
+// A tileset strip of 600 x 40: 15 pictures of 40 x 40. A null image for an unknown number.
+QImage DrawTileStrip(int resourceId);
+
+// Any other bitmap of the game (panels, band, labels, digits, bars, toolbar faces, OK button).
+// A null image for an unknown number.
+QImage DrawInterfacePicture(int resourceId);
+
+// Colours that must appear exactly in the palette of a picture (its surroundings on screen).
+std::vector<QRgb> ReservedColours(int resourceId);
+// Whether the picture is reduced with error diffusion (textures) or plain nearest colours.
+bool DitherPicture(int resourceId);
+
+// The application icon at a size in pixels (ARGB with transparent corners), and as SVG text.
+QImage DrawIcon(int size);
+QByteArray IconSvg();
+
+}  // namespace assetgen
