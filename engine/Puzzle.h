@@ -69,8 +69,12 @@ public:
     void Settle(Hook&& hook) {
         while (ClearRuns()) {
             hook(SettleStep::Clear);
-            while (FallStep()) hook(SettleStep::Fall);
-            while (RefillStep()) hook(SettleStep::Refill);
+            while (FallStep()) {
+                hook(SettleStep::Fall);
+            }
+            while (RefillStep()) {
+                hook(SettleStep::Refill);
+            }
         }
     }
 

@@ -4,8 +4,8 @@
 #include "engine/Random.h"
 
 template <class ClickHook, class StepHook>
-TurnEnd CPuzzle::PlayClick(int px, int py, int tournament, short hideHints,
-                           ClickHook&& clickHook, StepHook&& settleHook) {
+TurnEnd CPuzzle::PlayClick(int px, int py, int tournament, short hideHints, ClickHook&& clickHook,
+                           StepHook&& settleHook) {
     ClickAt(px, py);
     clickHook();
     engine::SeedRandom(static_cast<unsigned>(engine::ClockNow()));
