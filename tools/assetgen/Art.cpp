@@ -326,19 +326,6 @@ QPainterPath ShapePath(Shape shape, QPointF c, double r) {
         case Shape::Star4:
             p = StarPath(c, 4, r * 1.05, r * 0.38);
             break;
-        case Shape::Pentagon:
-            p = StarPath(QPointF(x, y + r * 0.05), 5, r * 0.95, r * 0.95);
-            break;
-        case Shape::Star6:
-            p = StarPath(c, 6, r * 1.0, r * 0.55);
-            break;
-        case Shape::Bars: {
-            const double h = r * 0.36;
-            p.addRoundedRect(QRectF(x - r * 0.85, y - r * 0.82, r * 1.7, h), h * 0.3, h * 0.3);
-            p.addRoundedRect(QRectF(x - r * 0.85, y - h / 2, r * 1.7, h), h * 0.3, h * 0.3);
-            p.addRoundedRect(QRectF(x - r * 0.85, y + r * 0.82 - h, r * 1.7, h), h * 0.3, h * 0.3);
-            break;
-        }
     }
     return p;
 }

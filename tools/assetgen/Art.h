@@ -89,9 +89,6 @@ enum class Shape {
     Arrow,
     Bolt,
     Star4,
-    Pentagon,
-    Star6,
-    Bars,
 };
 QPainterPath ShapePath(Shape shape, QPointF c, double r);
 // A regular polygon or star: `points` corners, outer radius r, inner radius ri (ri = r for a

@@ -403,10 +403,13 @@ QImage DrawIcon(int size) {
         p.setBrush(g);
         p.drawRoundedRect(QRectF(t.x, t.y, kIconTile, kIconTile), 12, 12);
     }
-    // The matched row glows.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(255, 246, 200), 8));
-    p.drawRoundedRect(QRectF(18, 90, 220, 76), 18, 18);
+    // The matched row glows; at 16 pixels the ring would only blur the tiles.
+    if (size >= 32) {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(255, 246, 200), 8));
+        p.drawRoundedRect(QRectF(18, 90, 220, 76), 18, 18);
+    }
+    p.end();
     return img;
 }
 
