@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstring>
+#include <functional>
+#include <unordered_map>
 
 #include "platform/Bitmaps.h"
 
@@ -70,6 +72,56 @@ const QImage& AsRgb32(const QImage& image, QImage& holder) {
     return holder;
 }
 
+// Scaled pictures already made, so a redraw at 30-pixel tiles does not scale the same 40 x 40
+// pictures again on every frame. Keyed by the source image's identity (which changes whenever the
+// image does), the source rectangle and the destination size; dropped as a whole when it grows
+// past a few megabytes (the progress bar alone makes a new height on most turns).
+struct ScaleKey {
+    qint64 image;
+    int sx, sy, sw, sh, dw, dh;
+    bool operator==(const ScaleKey&) const = default;
+};
+
+struct ScaleKeyHash {
+    std::size_t operator()(const ScaleKey& k) const {
+        std::size_t h = std::hash<qint64>()(k.image);
+        for (int v : {k.sx, k.sy, k.sw, k.sh, k.dw, k.dh})
+            h = h * 1000003u ^ std::hash<int>()(v);
+        return h;
+    }
+};
+
+class ScaleCache {
+public:
+    const QImage& Get(const QImage& source, const QRect& from, int dw, int dh) {
+        const ScaleKey key{source.cacheKey(), from.x(), from.y(), from.width(),
+                           from.height(),     dw,       dh};
+        auto found = m_images.find(key);
+        if (found != m_images.end())
+            return found->second;
+        QImage scaled = source.copy(from)
+                            .scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                            .convertToFormat(QImage::Format_RGB32);
+        const qint64 pixels = static_cast<qint64>(dw) * dh;
+        if (m_pixels + pixels > kMaxPixels) {
+            m_images.clear();
+            m_pixels = 0;
+        }
+        m_pixels += pixels;
+        return m_images.emplace(key, std::move(scaled)).first->second;
+    }
+
+private:
+    static constexpr qint64 kMaxPixels = 1 << 20;  // 4 MB of RGB32
+    std::unordered_map<ScaleKey, QImage, ScaleKeyHash> m_images;
+    qint64 m_pixels = 0;
+};
+
+ScaleCache& Scaled() {
+    static ScaleCache cache;
+    return cache;
+}
+
 }  // namespace
 
 void Surface::resize(int width, int height, std::uint32_t background) {
@@ -134,11 +186,7 @@ void Surface::stretch(const Bitmap& src, int sx, int sy, int sw, int sh, int dx,
         dw = ndw;
         dh = ndh;
     }
-    const QImage scaled = src.image()
-                              .copy(from)
-                              .scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                              .convertToFormat(QImage::Format_RGB32);
-    Blit(scaled, 0, 0, dw, dh, m_image, dx, dy);
+    Blit(Scaled().Get(src.image(), from, dw, dh), 0, 0, dw, dh, m_image, dx, dy);
 }
 
 std::uint32_t Surface::pixel(int x, int y) const {

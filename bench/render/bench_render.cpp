@@ -11,7 +11,8 @@
 namespace {
 
 // The game's pictures, or stand-ins of the right sizes when they are not available.
-void EnsurePictures() {
+bool EnsurePictures() {
+    bool real = true;
     for (int id : {157, 160, 161, 162, 166, 168, 169, 170, 171, 173, 175}) {
         if (!platform::Bitmaps::Get(id).isNull())
             continue;
@@ -28,12 +29,13 @@ void EnsurePictures() {
                 image.setPixel(x, y, (x / 5 + y / 5) % 2);
         platform::Bitmaps::Override(id, image);
     }
+    return real;
 }
 
 void FullRedraw(benchmark::State& state) {
     const int tile = static_cast<int>(state.range(0));
     const bool tournament = state.range(1) != 0;
-    EnsurePictures();
+    state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
     g_nTileSize = tile;
     CPuzzle board;
     board.SetTileset(4);
@@ -58,7 +60,7 @@ BENCHMARK(FullRedraw)
 
 // One timer tick: the hint frames inverted pixel by pixel.
 void ToggleHints(benchmark::State& state) {
-    EnsurePictures();
+    state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
     g_nTileSize = 40;
     CPuzzle board;
     board.NewBoard(12, 12, 0, 0, 0);

@@ -113,6 +113,20 @@ private slots:
             }
     }
 
+    // Scaled pictures are reused, but never for another picture of the same size.
+    void stretchFollowsThePictureItIsGiven() {
+        Surface s;
+        s.resize(40, 40, 0);
+        for (std::uint32_t rgb : {0x102030u, 0x405060u, 0x102030u}) {
+            QImage image(40, 40, QImage::Format_RGB32);
+            image.fill(QColor::fromRgb(0xFF000000u | rgb));
+            Bitmaps::Override(7001, image);
+            s.stretch(Bitmaps::Get(7001), 0, 0, 40, 40, 0, 0, 30, 30);
+            QCOMPARE(s.pixel(15, 15), rgb);
+        }
+        Bitmaps::Forget();
+    }
+
     void stretchOfNothingDrawsNothing() {
         Surface s;
         s.resize(10, 10, 0x777777);
