@@ -1,0 +1,161 @@
+// One turn on a 12 x 12 board, from the click that makes a swap to the settled board: first the
+// board's work alone, then the whole turn on the game view, every frame of the cascade drawn
+// into the surface and presented (frame holds set to 0, so only the work is measured).
+//
+// Both start each iteration from the same board and the same clock second, so every iteration
+// plays the same cascade; the counters give its frames and the time per frame.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <ctime>
+#include <memory>
+#include <string_view>
+
+#include "engine/Puzzle.h"
+#include "engine/Random.h"
+#include "platform/Bitmaps.h"
+#include "platform/Sound.h"
+#include "settings/SettingsStore.h"
+#include "view/MyQuorbixView.h"
+
+namespace {
+
+std::time_t FixedClock() {
+    return 1700000000;
+}
+
+class NoSound : public platform::ISound {
+public:
+    void Play(std::string_view) override {}
+};
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+struct Move {
+    int fromX = -1, fromY = -1, toX = -1, toY = -1;
+};
+
+// The swap, from the top left, whose turn has the longest cascade and leaves a move.
+Move LongestMove(const CPuzzle& board) {
+    Move best;
+    int bestSteps = -1;
+    for (int x = 0; x < board.m_nCols; ++x) {
+        for (int y = 0; y < board.m_nRows; ++y) {
+            const int to[2][2] = {{x + 1, y}, {x, y + 1}};
+            for (const auto& t : to) {
+                if (t[0] >= board.m_nCols || t[1] >= board.m_nRows)
+                    continue;
+                CPuzzle probe = board;
+                probe.m_nSelX = static_cast<short>(x);
+                probe.m_nSelY = static_cast<short>(y);
+                const int px = 2 * probe.m_nTileW + t[0] * probe.m_nTileW + 1;
+                const int py = 105 + t[1] * probe.m_nTileH + 1;
+                int steps = 0;
+                const TurnEnd end = probe.PlayClick(
+                    px, py, 0, 0, [] {}, [&](SettleStep) { ++steps; });
+                if (end == TurnEnd::Continue && steps > bestSteps) {
+                    bestSteps = steps;
+                    best = {x, y, t[0], t[1]};
+                }
+            }
+        }
+    }
+    return best;
+}
+
+struct Game {
+    settings::MemorySettingsStore store;
+    NoSound sound;
+    std::unique_ptr<CMyQuorbixView> view;
+    CPuzzle start;  // the board with the first cell of the move selected
+    Move move;
+    int px = 0, py = 0;
+
+    Game() {
+        engine::SetClock(&FixedClock);
+        store.values["size"] = "5";
+        store.values["diff"] = "1";
+        store.values["musicon"] = "1";
+        ViewServices services;
+        services.store = &store;
+        services.sound = &sound;
+        services.screenHeight = [] { return 1080; };
+        services.frameHoldMs = 0;
+        view = std::make_unique<CMyQuorbixView>(services);
+        view->OnCreate();
+        view->show();
+        QCoreApplication::processEvents();
+        move = LongestMove(view->m_puzzle);
+        start = view->m_puzzle;
+        start.m_nSelX = static_cast<short>(move.fromX);
+        start.m_nSelY = static_cast<short>(move.fromY);
+        const int t = start.m_nTileW;
+        px = 2 * t + move.toX * t + t / 2;
+        py = 105 + move.toY * t + t / 2;
+    }
+};
+
+Game& TheGame() {
+    static Game game;
+    return game;
+}
+
+void TurnComputed(benchmark::State& state) {
+    Game& game = TheGame();
+    int steps = 0;
+    for (auto _ : state) {
+        CPuzzle board = game.start;
+        steps = 0;
+        board.PlayClick(
+            game.px, game.py, 0, 0, [] {}, [&](SettleStep) { ++steps; });
+        benchmark::DoNotOptimize(board.m_grid);
+    }
+    state.counters["frames"] = steps + 1;
+}
+BENCHMARK(TurnComputed)->Unit(benchmark::kMicrosecond);
+
+void TurnComputedAndDrawn(benchmark::State& state) {
+    Game& game = TheGame();
+    const bool pictures = !platform::Bitmaps::Get(166).isNull();
+    state.SetLabel(pictures ? "game pictures" : "no pictures built in");
+    PaintCounter counter;
+    game.view->installEventFilter(&counter);
+    int frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        game.view->m_puzzle = game.start;
+        counter.paints = 0;
+        state.ResumeTiming();
+        game.view->OnLButtonDown(game.px, game.py);
+        frames = counter.paints;
+    }
+    game.view->removeEventFilter(&counter);
+    state.counters["frames"] = frames;
+    state.counters["per_frame"] =
+        benchmark::Counter(static_cast<double>(frames) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(TurnComputedAndDrawn)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

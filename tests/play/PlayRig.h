@@ -1,0 +1,218 @@
+// What the playing tests share: a game view with injected services (an in-memory settings
+// store, a sound player that only records, a chosen screen height, no frame holds, a fixed
+// clock), pictures of known colours so a pixel tells which picture was drawn, a counter of the
+// frames that reach the screen, and a driver for the modal dialogs that the end of a game opens.
+#pragma once
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/Puzzle.h"
+#include "engine/Random.h"
+#include "platform/Bitmaps.h"
+#include "platform/Sound.h"
+#include "settings/SettingsStore.h"
+#include "view/MyQuorbixView.h"
+
+namespace play_test {
+
+// --- The clock that seeds the generator ----------------------------------------------------------
+
+inline std::time_t g_clockNow = 1000;
+inline std::time_t TestClock() {
+    return g_clockNow;
+}
+
+// --- Pictures of known colours -----------------------------------------------------------------
+
+// Toolbar faces: one solid colour each, its green channel the picture's number.
+inline QRgb FaceColour(int face) {
+    return qRgb(10, face, 200);
+}
+
+// Tile strips: kind k is a solid square; `shade` tells two sets of the same strip apart.
+inline QRgb TileColour(int kind, int shade) {
+    return qRgb(30 + 12 * kind, 90 + shade, 60);
+}
+
+inline QImage Solid(int w, int h, QRgb colour) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(colour);
+    return image;
+}
+
+inline void InstallFaces() {
+    for (int face = 142; face <= 164; ++face)
+        if (face != 155)
+            platform::Bitmaps::Override(face, Solid(64, 64, FaceColour(face)));
+}
+
+inline constexpr int kStrips[8] = {157, 158, 159, 165, 166, 167, 172, 174};
+
+inline void InstallStrips(int shade) {
+    for (int strip : kStrips) {
+        QImage image(600, 40, QImage::Format_RGB32);
+        QPainter painter(&image);
+        for (int k = 0; k < 15; ++k)
+            painter.fillRect(40 * k, 0, 40, 40, QColor(TileColour(k, shade)));
+        painter.end();
+        platform::Bitmaps::Override(strip, image);
+    }
+}
+
+// --- Test doubles --------------------------------------------------------------------------------
+
+// Records every sound started; with `frames` set, also how many frames had been shown then.
+class RecordingSound : public platform::ISound {
+public:
+    void Play(std::string_view name) override {
+        played.emplace_back(name);
+        if (frames)
+            atFrame.push_back(*frames);
+    }
+    std::vector<std::string> played;
+    const int* frames = nullptr;
+    std::vector<int> atFrame;
+};
+
+// Counts the paints of a widget: every frame that reaches the screen.
+class FrameCounter : public QObject {
+public:
+    explicit FrameCounter(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~FrameCounter() override { m_widget->removeEventFilter(this); }
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_widget && event->type() == QEvent::Paint)
+            ++frames;
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
+
+// Runs `act` on the next modal window that opens, from inside its own event loop.
+class ModalDriver {
+public:
+    explicit ModalDriver(std::function<void(QWidget*)> act) : m_act(std::move(act)) {
+        m_timer.setInterval(2);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (modal == nullptr || !modal->isVisible())
+                return;
+            m_timer.stop();
+            ++opened;
+            m_act(modal);
+        });
+        m_timer.start();
+    }
+    int opened = 0;
+
+private:
+    std::function<void(QWidget*)> m_act;
+    QTimer m_timer;
+};
+
+// --- The view ------------------------------------------------------------------------------------
+
+class PlayRig {
+public:
+    // `stored`: settings in the store before the view reads them.
+    explicit PlayRig(std::initializer_list<std::pair<std::string, std::string>> stored = {},
+                     int screenHeight = 768) {
+        g_nTileSize = 40;
+        engine::SetClock(&TestClock);
+        for (auto& [name, text] : stored)
+            store.values[name] = text;
+        screen = screenHeight;
+        ViewServices services;
+        services.store = &store;
+        services.sound = &sound;
+        services.screenHeight = [this] { return screen; };
+        services.frameHoldMs = 0;
+        view = std::make_unique<CMyQuorbixView>(services);
+        view->OnCreate();
+        view->show();
+        ok = QTest::qWaitForWindowExposed(view.get());
+        QCoreApplication::processEvents();
+    }
+    ~PlayRig() { engine::SetClock(nullptr); }
+    PlayRig(const PlayRig&) = delete;
+    PlayRig& operator=(const PlayRig&) = delete;
+
+    CMyQuorbixView& v() { return *view; }
+    CPuzzle& board() { return view->m_puzzle; }
+
+    QRgb Pixel(int x, int y) const { return view->surface().pixel(x, y) | 0xFF000000u; }
+
+    // The picture that toolbar button `index` shows on the surface, by its colour; -1 when the
+    // colour is none of the faces.
+    int FaceShown(int index) const {
+        const int x = (view->width() - 344) / 2 + 70 * index + 32;
+        const QRgb colour = Pixel(x, 42);
+        if (qRed(colour) != 10 || qBlue(colour) != 200)
+            return -1;
+        return qGreen(colour);
+    }
+
+    // Pixel centre of a cell of the board.
+    QPoint CellCentre(int x, int y) const {
+        const int t = view->m_puzzle.m_nTileW;
+        return QPoint(2 * t + x * t + t / 2, 105 + y * t + t / 2);
+    }
+
+    // Real input through the window system's events.
+    void MoveTo(QPoint at) { QTest::mouseMove(view.get(), at); }
+    void ClickAt(QPoint at) { QTest::mouseClick(view.get(), Qt::LeftButton, {}, at); }
+    void ClickCell(int x, int y) { ClickAt(CellCentre(x, y)); }
+
+    // Moves the pointer somewhere no button reacts to, so every hover flag is clear.
+    void MoveAway() {
+        MoveTo(QPoint(3, 300));
+        MoveTo(QPoint(4, 301));
+    }
+
+    // Hand-made board: rows of letters, top row first, 'A' = kind 0.
+    void SetRows(const std::vector<std::string>& rows) {
+        CPuzzle& b = board();
+        for (std::size_t y = 0; y < rows.size(); ++y)
+            for (std::size_t x = 0; x < rows[y].size(); ++x)
+                b.m_grid[x][y] = static_cast<std::int16_t>(rows[y][x] - 'A');
+    }
+
+    settings::MemorySettingsStore store;
+    RecordingSound sound;
+    int screen = 768;
+    std::unique_ptr<CMyQuorbixView> view;
+    bool ok = false;
+};
+
+// Whether any cell of the board in play is empty or lies in a run.
+inline bool Settled(const CPuzzle& board) {
+    CPuzzle probe = board;
+    for (int x = 0; x < probe.m_nCols; ++x)
+        for (int y = 0; y < probe.m_nRows; ++y)
+            if (probe.m_grid[x][y] < 0)
+                return false;
+    probe.m_nSelX = probe.m_nSelY = -1;
+    return probe.ClearRuns() == 0;
+}
+
+}  // namespace play_test

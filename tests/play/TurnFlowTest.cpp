@@ -1,0 +1,312 @@
+// One turn on the board under real clicks: selecting, a refused swap, a swap with two chain
+// reactions drawn frame by frame with its sounds, a tournament level passed, and the end of a
+// game.
+#include <QTest>
+
+#include "tests/play/PlayRig.h"
+#include "view/Commands.h"
+
+using namespace play_test;
+
+namespace {
+
+// A 7 x 7 Hard board (6 kinds, 'A' = 0). With (1,6) selected, a click on (0,6) swaps A in under
+// the two A's of column 0. That run vanishes; column 0 drops three cells, which brings C beside
+// the two C's of row 4 (first chain reaction); that gap lets column 1 drop one cell, which puts
+// its E on top of the two E's below (second chain reaction).
+const std::vector<std::string> kChainBoard = {
+    "DFBDFBD",  //
+    "CBDFBDF",  //
+    "FDFBDFB",  //
+    "BEDFBDF",  //
+    "ACCFDBD",  //
+    "AEBDFBF",  //
+    "EADBDFB",  //
+};
+// Frames of that turn: the click; then per clearing pass one frame for the clearing and one per
+// falling and refill step: 3 + 3 after the first run (three cells of one column), 1 + 1 after
+// the row of three, 3 + 3 after the column of three.
+constexpr int kChainFrames = 1 + (1 + 3 + 3) + (1 + 1 + 1) + (1 + 3 + 3);
+constexpr int kChainPoints = 9 * 3;  // nine tiles on Hard
+
+// A 7 x 7 board of 15 kinds whose only move is (2,5) down onto (2,6), making N N N in the bottom
+// row. After it the board holds 15 kinds in a pattern without pairs, so the refilled board
+// usually has no move left.
+const std::vector<std::string> kLastMoveBoard = {
+    "ADGJMAD",  //
+    "HKNBEHK",  //
+    "OCFILOC",  //
+    "GJMADGJ",  //
+    "NBEHKNB",  //
+    "FINOCFI",  //
+    "NNDGJMA",  //
+};
+
+struct TurnOutcome {
+    int clears = 0;
+    int score = 0;
+    TurnEnd end = TurnEnd::Continue;
+    CPuzzle board;
+};
+
+// What a click at pixel `at` does to a copy of `board` when the clock shows `clock`.
+TurnOutcome Simulate(const CPuzzle& board, QPoint at, int tournament, std::time_t clock) {
+    TurnOutcome out;
+    out.board = board;
+    g_clockNow = clock;
+    out.end = out.board.PlayClick(
+        at.x(), at.y(), tournament, out.board.m_nHideHints, [] {},
+        [&](SettleStep step) { out.clears += step == SettleStep::Clear; });
+    out.score = out.board.m_nScore;
+    return out;
+}
+
+// The first clock value, from 1, for which the turn ends as `wanted` says; 0 when none of the
+// first thousand does. The test boards fix every run but those the random refill may add; this
+// picks a refill that adds none where the count matters.
+template <class Wanted>
+std::time_t FindClock(const CPuzzle& board, QPoint at, int tournament, Wanted wanted) {
+    for (std::time_t t = 1; t <= 1000; ++t)
+        if (wanted(Simulate(board, at, tournament, t)))
+            return t;
+    return 0;
+}
+
+bool SameGrid(const CPuzzle& a, const CPuzzle& b) {
+    return std::memcmp(a.m_grid, b.m_grid, sizeof a.m_grid) == 0;
+}
+
+// A rig whose board is `rows`, with `kinds` kinds and nothing scored.
+void UseBoard(PlayRig& rig, const std::vector<std::string>& rows, int kinds) {
+    rig.SetRows(rows);
+    CPuzzle& b = rig.board();
+    b.m_nKinds = static_cast<std::int16_t>(kinds);
+    b.m_nKindsAdded = 0;
+    b.m_nScore = 0;
+    b.m_nProgress = 0;
+    b.m_nSelX = b.m_nSelY = -1;
+    rig.v().RedrawGame();
+}
+
+}  // namespace
+
+class TurnFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        InstallFaces();
+        InstallStrips(0);
+    }
+
+    // A click that only selects: one frame, no clearing, no sound, and the generator seeded
+    // from the clock. A second click on the cell drops the selection; a click beside the board
+    // changes nothing.
+    void selectingClick() {
+        PlayRig rig({{"diff", "1"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kChainBoard, 6);
+        const CPuzzle before = rig.board();
+        FrameCounter counter(&rig.v());
+
+        g_clockNow = 4242;
+        engine::SeedRandom(4242);
+        const int firstDraw = engine::NextRandom();
+        engine::SeedRandom(1);
+        rig.ClickCell(2, 3);
+        QCOMPARE(rig.board().m_nSelX, 2);
+        QCOMPARE(rig.board().m_nSelY, 3);
+        QCOMPARE(counter.frames, 1);
+        QVERIFY(rig.sound.played.empty());
+        QVERIFY(SameGrid(before, rig.board()));
+        QCOMPARE(rig.board().m_nScore, 0);
+        QCOMPARE(engine::NextRandom(), firstDraw);
+
+        rig.ClickCell(2, 3);
+        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().m_nSelY, -1);
+        QCOMPARE(counter.frames, 2);
+
+        rig.ClickAt(QPoint(10, 200));  // the left side panel
+        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(counter.frames, 3);
+        QVERIFY(SameGrid(before, rig.board()));
+    }
+
+    // A refused swap and a click on a diagonal cell leave the board and the selection alone;
+    // the next neighbour is tried from the same first cell.
+    void refusedSwapKeepsSelection() {
+        PlayRig rig({{"diff", "1"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kChainBoard, 6);
+        const CPuzzle before = rig.board();
+        rig.ClickCell(1, 6);
+
+        CPuzzle probe = rig.board();
+        probe.TrySwap(1, 5);
+        QCOMPARE(probe.m_nSelX, 1);  // (1,6) with (1,5) makes no run
+
+        FrameCounter counter(&rig.v());
+        rig.ClickCell(1, 5);
+        QCOMPARE(counter.frames, 1);
+        QCOMPARE(rig.board().m_nSelX, 1);
+        QCOMPARE(rig.board().m_nSelY, 6);
+        QVERIFY(SameGrid(before, rig.board()));
+
+        rig.ClickCell(0, 5);  // diagonal
+        QCOMPARE(counter.frames, 2);
+        QCOMPARE(rig.board().m_nSelX, 1);
+        QCOMPARE(rig.board().m_nSelY, 6);
+        QVERIFY(SameGrid(before, rig.board()));
+        QVERIFY(rig.sound.played.empty());
+
+        rig.ClickCell(0, 6);  // the move
+        QCOMPARE(rig.board().m_nSelX, -1);
+        QVERIFY(rig.board().m_nScore > 0);
+        QVERIFY(Settled(rig.board()));
+    }
+
+    void swapWithTwoChainReactions_data() {
+        QTest::addColumn<int>("soundOff");
+        QTest::addColumn<int>("progress");
+        QTest::newRow("sounds on") << 0 << 0;
+        QTest::newRow("sounds off") << 1 << 0;
+        // A simple game never changes level, however far past the target it is.
+        QTest::newRow("simple game far past the level target") << 0 << 100000;
+    }
+
+    // Every clearing pass plays "MOVE" just before its own frame, every falling and refill step
+    // is a frame of its own, and the turn ends on a settled board.
+    void swapWithTwoChainReactions() {
+        QFETCH(int, soundOff);
+        QFETCH(int, progress);
+        PlayRig rig({{"diff", "1"}, {"musicon", std::to_string(soundOff)}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kChainBoard, 6);
+        rig.board().m_nProgress = progress;
+        rig.ClickCell(1, 6);
+        QCOMPARE(rig.board().m_nSelX, 1);
+
+        const QPoint target = rig.CellCentre(0, 6);
+        const std::time_t clock = FindClock(rig.board(), target, 0, [&](const TurnOutcome& o) {
+            return o.clears == 3 && o.score == kChainPoints && o.end == TurnEnd::Continue;
+        });
+        QVERIFY(clock != 0);
+        const TurnOutcome expected = Simulate(rig.board(), target, 0, clock);
+
+        FrameCounter counter(&rig.v());
+        rig.sound.frames = &counter.frames;
+        g_clockNow = clock;
+        rig.ClickAt(target);
+
+        QCOMPARE(counter.frames, kChainFrames);
+        if (soundOff == 0) {
+            QCOMPARE(rig.sound.played, (std::vector<std::string>{"MOVE", "MOVE", "MOVE"}));
+            // After the click's frame; after the 7 frames of the first pass; after the 3 of
+            // the second.
+            QCOMPARE(rig.sound.atFrame, (std::vector<int>{1, 8, 11}));
+        } else {
+            QVERIFY(rig.sound.played.empty());
+        }
+        QCOMPARE(rig.board().m_nScore, kChainPoints);
+        QCOMPARE(rig.board().GetLevel(), 0);
+        QVERIFY(SameGrid(expected.board, rig.board()));
+        QVERIFY(Settled(rig.board()));
+        rig.sound.frames = nullptr;
+    }
+
+    // A tournament turn that passes the target starts the next level at once, even when it
+    // leaves no move: the score carries over, the level counts up, the progress starts again.
+    void tournamentLevelChange() {
+        PlayRig rig({{"diff", "0"}, {"TypeOfGame", "1"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kLastMoveBoard, 15);
+        CPuzzle& b = rig.board();
+        QCOMPARE(b.m_bTournament, 1);
+        b.m_nScore = 1000;
+        b.m_nProgress = b.m_nLevelTarget;  // equal is not yet complete
+        QCOMPARE(b.IsLevelComplete(), 0);
+        rig.ClickCell(2, 5);
+
+        const QPoint target = rig.CellCentre(2, 6);
+        const std::time_t clock = FindClock(rig.board(), target, 0, [](const TurnOutcome& o) {
+            return o.end == TurnEnd::GameOver;  // as a simple game this turn would end it
+        });
+        QVERIFY(clock != 0);
+        ModalDriver driver([](QWidget* modal) { modal->close(); });
+        FrameCounter counter(&rig.v());
+        g_clockNow = clock;
+        rig.ClickAt(target);
+
+        QCOMPARE(driver.opened, 0);
+        QCOMPARE(b.GetLevel(), 1);
+        QCOMPARE(b.GetScore(), 1000 + 3 * 2);
+        QCOMPARE(b.m_nProgress, 0);
+        QCOMPARE(b.m_nSelX, -1);
+        QCOMPARE(b.m_nSelY, -1);
+        QCOMPARE(b.m_bTournament, 1);
+        QVERIFY(Settled(b));
+        QVERIFY(b.CountMoves() > 0);
+        // Click, clearing, one fall, one refill, then the new level's board.
+        QCOMPARE(counter.frames, 5);
+    }
+
+    void gameEnds_data() {
+        QTest::addColumn<QString>("gameType");
+        QTest::newRow("simple game") << "0";
+        QTest::newRow("tournament before its target") << "1";
+    }
+
+    // A turn that leaves no move ends the game: the end-of-game dialog comes up inside the
+    // turn, a click on the board meanwhile starts no second turn, and a new game follows.
+    void gameEnds() {
+        QFETCH(QString, gameType);
+        PlayRig rig({{"diff", "0"}, {"TypeOfGame", gameType.toStdString()}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kLastMoveBoard, 15);
+        rig.ClickCell(2, 5);
+        const QPoint target = rig.CellCentre(2, 6);
+        const int tournament = gameType.toInt();
+        const std::time_t clock =
+            FindClock(rig.board(), target, tournament,
+                      [](const TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
+        QVERIFY(clock != 0);
+
+        CPuzzle* board = &rig.board();
+        bool selectionDuringDialog = false;
+        bool gridKeptDuringDialog = false;
+        ModalDriver driver([&](QWidget* modal) {
+            const CPuzzle during = *board;
+            rig.ClickCell(3, 3);
+            selectionDuringDialog = board->m_nSelX != -1;
+            gridKeptDuringDialog = SameGrid(during, *board);
+            modal->close();
+        });
+        g_clockNow = clock;
+        rig.ClickAt(target);
+
+        QCOMPARE(driver.opened, 1);
+        QVERIFY(!selectionDuringDialog);
+        QVERIFY(gridKeptDuringDialog);
+        QCOMPARE(rig.sound.played.front(), std::string("MOVE"));
+        // The new game: nothing scored, a settled board with a move, the same type and size.
+        QCOMPARE(board->GetScore(), 0);
+        QCOMPARE(board->GetLevel(), 0);
+        QCOMPARE(board->m_nCols, 7);
+        QCOMPARE(board->m_bTournament, tournament);
+        QVERIFY(Settled(*board));
+        QVERIFY(board->CountMoves() > 0);
+
+        // The view takes clicks again.
+        rig.ClickCell(3, 3);
+        QCOMPARE(board->m_nSelX, 3);
+    }
+};
+
+QTEST_MAIN(TurnFlowTest)
+#include "TurnFlowTest.moc"
