@@ -4,9 +4,12 @@
 #include "platform/Sound.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QSoundEffect>
 #include <QString>
+#include <QThread>
 #include <QUrl>
 #include <array>
 
@@ -45,7 +48,26 @@ SystemSound::SystemSound() : m_effects(std::make_unique<Effects>()) {
     }
 }
 
-SystemSound::~SystemSound() = default;
+SystemSound::~SystemSound() {
+    // Qt Multimedia decodes the sounds on a thread of its own, and its shared sample cache, which
+    // goes away only when the program ends, waits for that thread while holding a lock the thread
+    // still needs if it is decoding then: the program would never end. So a player that goes away
+    // lets any loading still under way finish first: a few milliseconds, and never more than the
+    // bound below.
+    constexpr int kLoadingBoundMs = 2000;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        bool loading = false;
+        for (const Effects::Entry& e : m_effects->entries)
+            loading = loading || (e.effect && e.effect->status() == QSoundEffect::Loading);
+        if (!loading || waited.elapsed() > kLoadingBoundMs)
+            break;
+        // The end of a load reaches the effect as an event.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(1);
+    }
+}
 
 void SystemSound::Play(std::string_view name) {
     QSoundEffect* sound = m_effects->Find(name);
