@@ -52,24 +52,28 @@ constexpr SoundEntry kSounds[] = {
 }  // namespace
 
 const BitmapEntry* Bitmaps(int* count) {
-    if (count) *count = static_cast<int>(std::size(kBitmaps));
+    if (count)
+        *count = static_cast<int>(std::size(kBitmaps));
     return kBitmaps;
 }
 
 const SoundEntry* Sounds(int* count) {
-    if (count) *count = static_cast<int>(std::size(kSounds));
+    if (count)
+        *count = static_cast<int>(std::size(kSounds));
     return kSounds;
 }
 
 const char* BitmapPath(int id) {
     for (const BitmapEntry& e : kBitmaps)
-        if (e.id == id) return e.path;
+        if (e.id == id)
+            return e.path;
     return nullptr;
 }
 
 const char* SoundPath(std::string_view name) {
     for (const SoundEntry& e : kSounds)
-        if (name == e.name) return e.path;
+        if (name == e.name)
+            return e.path;
     return nullptr;
 }
 

@@ -7,18 +7,18 @@
 namespace res {
 
 struct BitmapEntry {
-    int id;                 // resource number
-    const char* path;       // Qt resource path, ":/res/bitmaps/<file>"
-    int width;              // pixels
-    int height;             // pixels
-    int depth;              // bits per pixel of the indexed-colour PNG (4 or 8)
+    int id;            // resource number
+    const char* path;  // Qt resource path, ":/res/bitmaps/<file>"
+    int width;         // pixels
+    int height;        // pixels
+    int depth;         // bits per pixel of the indexed-colour PNG (4 or 8)
 };
 
 struct SoundEntry {
-    const char* name;        // "MOVE", "BEST", "WIN"
-    const char* path;        // Qt resource path, ":/res/sounds/<file>"
-    int sampleRate;          // samples per second
-    int bitsPerSample;       // 8 or 16
+    const char* name;   // "MOVE", "BEST", "WIN"
+    const char* path;   // Qt resource path, ":/res/sounds/<file>"
+    int sampleRate;     // samples per second
+    int bitsPerSample;  // 8 or 16
 };
 
 // The whole table, for tests and tools.
