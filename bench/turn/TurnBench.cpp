@@ -84,9 +84,9 @@ struct Game {
 
     Game() {
         engine::SetClock(&FixedClock);
-        store.values["size"] = "5";
-        store.values["diff"] = "1";
-        store.values["musicon"] = "1";
+        store.write(settings::kSize, "5");  // 12 x 12
+        store.write(settings::kDifficulty, "1");
+        store.write(settings::kSoundOff, "1");
         ViewServices services;
         services.store = &store;
         services.sound = &sound;
