@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -46,7 +47,7 @@ Bytes Repeat(const Bytes& b, int n) {
 
 void SetName(CResult& entry, const char* name) {
     std::memset(entry.m_szName, 0, sizeof entry.m_szName);
-    std::strncpy(entry.m_szName, name, 10);
+    std::memcpy(entry.m_szName, name, std::min<std::size_t>(std::strlen(name), 10));
 }
 
 // A table of ten entries with the given results and names "N0".."N9".
