@@ -115,40 +115,37 @@ void CMyQuorbixView::GameOver() {
         TournamentGameOver();
         return;
     }
-    const int tableIndex = ResultTableIndex(m_nSize, m_nDifficulty + 1);
-    const std::int32_t result = m_puzzle.GetScore();
-    int error = 0;
-    const int rank = RankOfResult(kSimpleResultFile, tableIndex, result, &error);
-    if (rank < 0) {
-        TellNotSaved(this, kSimpleResultFile, result, error);
-    } else if (rank < kNoRank) {
-        EnterAndStore(this, m_services, m_nSoundOff, kSimpleResultFile, tableIndex, result);
-    } else {
-        if (m_nSoundOff == 0) {
-            PlaySound("BEST");
-        }
-        CFinish dialog(result, this);
-        dialog.exec();
-    }
-    OnNewGame();
+    RecordResult(kSimpleResultFile, false);
 }
 
 void CMyQuorbixView::TournamentGameOver() {
+    RecordResult(kTournamentResultFile, true);
+}
+
+// The steps both game types share: the rank in the table of the board's size and difficulty,
+// the name dialog for a result that enters, otherwise the game-over notice (the painted dialog
+// with the result for a simple game, the plain message box for a tournament); then a new game.
+void CMyQuorbixView::RecordResult(const char* fileName, bool tournament) {
     const int tableIndex = ResultTableIndex(m_nSize, m_nDifficulty + 1);
     const std::int32_t result = m_puzzle.GetScore();
     int error = 0;
-    const int rank = RankOfResult(kTournamentResultFile, tableIndex, result, &error);
+    const int rank = RankOfResult(fileName, tableIndex, result, &error);
     if (rank < 0) {
-        TellNotSaved(this, kTournamentResultFile, result, error);
+        TellNotSaved(this, fileName, result, error);
     } else if (rank < kNoRank) {
-        EnterAndStore(this, m_services, m_nSoundOff, kTournamentResultFile, tableIndex, result);
+        EnterAndStore(this, m_services, m_nSoundOff, fileName, tableIndex, result);
     } else {
         if (m_nSoundOff == 0) {
             PlaySound("BEST");
         }
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
-                        QStringLiteral("Game Over."), QMessageBox::Ok, this);
-        box.exec();
+        if (tournament) {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
+                            QStringLiteral("Game Over."), QMessageBox::Ok, this);
+            box.exec();
+        } else {
+            CFinish dialog(result, this);
+            dialog.exec();
+        }
     }
     OnNewGame();
 }

@@ -109,6 +109,8 @@ private:
     // Keeps the frame just presented on the screen for services.frameHoldMs (the turn flow calls
     // it after each frame of a cascade); input and timer ticks wait until the turn ends.
     void HoldFrame();
+    // The end of a game in one record file: "rec.dat" (simple) or "rect.dat" (tournament).
+    void RecordResult(const char* fileName, bool tournament);
 
     ViewServices m_services;
     platform::Surface m_surface;
