@@ -7,7 +7,7 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORBIX_BUILD_T
     -DQUORBIX_BUILD_BENCH=OFF >/dev/null
 cmake --build build --target quorbix
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    echo "There is no display to show the game on; run it on a desktop, or under a virtual one with: xvfb-run -a build/app/quorbix" >&2
+    echo "There is no display to show the game on; run it on a desktop, or under a virtual one with: xvfb-run -a build/app/quorbix (from the Debian package xvfb)" >&2
     exit 1
 fi
 exec build/app/quorbix "$@"
