@@ -136,13 +136,13 @@ void PutU32(QByteArray& out, std::uint32_t v) {
 
 }  // namespace
 
-const std::vector<SoundSpec>& SoundSpecs() {
-    static const std::vector<SoundSpec> specs = {
+const std::vector<SoundLength>& SoundLengths() {
+    static const std::vector<SoundLength> lengths = {
         {"MOVE", 7548},   // 15096 bytes at 16 bits
         {"BEST", 26020},  // 2.360 s at 11025 Hz
         {"WIN", 43550},   // 3.950 s at 11025 Hz
     };
-    return specs;
+    return lengths;
 }
 
 std::vector<double> Synthesise(std::string_view name, int sampleRate, int samples) {

@@ -7,7 +7,7 @@
 
 namespace assetgen {
 
-struct SoundSpec {
+struct SoundLength {
     std::string_view name;  // "MOVE", "BEST", "WIN"
     int samples;            // exact length in samples
 };
@@ -15,7 +15,7 @@ struct SoundSpec {
 // The lengths the game's sounds have: MOVE 15096 bytes of 16-bit samples (7548 samples, about
 // 0.17 s), BEST about 2.36 s and WIN about 3.95 s (an even number of bytes, so the data chunk
 // needs no pad byte).
-const std::vector<SoundSpec>& SoundSpecs();
+const std::vector<SoundLength>& SoundLengths();
 
 // Samples in -1..1 at the given rate; an unknown name gives an empty vector.
 std::vector<double> Synthesise(std::string_view name, int sampleRate, int samples);

@@ -83,9 +83,9 @@ bool WriteSounds(const QString& folder) {
     for (int i = 0; i < count; ++i) {
         const res::SoundEntry& e = entries[i];
         int length = 0;
-        for (const assetgen::SoundSpec& spec : assetgen::SoundSpecs())
-            if (spec.name == e.name)
-                length = spec.samples;
+        for (const assetgen::SoundLength& sound : assetgen::SoundLengths())
+            if (sound.name == e.name)
+                length = sound.samples;
         const std::vector<double> samples = assetgen::Synthesise(e.name, e.sampleRate, length);
         if (samples.empty()) {
             Fail(QStringLiteral("no sound for %1").arg(QString::fromLatin1(e.name)));
