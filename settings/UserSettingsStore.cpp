@@ -15,6 +15,10 @@ public:
     UserSettingsStore() : m_settings(Open()) {}
 
     std::optional<std::string> read(std::string_view name) const override {
+        // Every read takes what the file holds now: another copy of the game may have written
+        // since (the name is read afresh for every name dialog). QSettings reloads the file
+        // only when it has changed.
+        m_settings->sync();
         // A file that cannot be parsed counts as an empty store: every setting keeps its
         // default. (A file that cannot be read simply holds no values.)
         if (m_settings->status() == QSettings::FormatError) {

@@ -231,3 +231,17 @@ TEST_F(SettingsFile, FileThatCannotBeReadOrWritten) {
     EXPECT_EQ(RunProbe("write size " + Hex("5")).status, 0);
     EXPECT_EQ(NextRunGame(), "4 3 -1 0 0 0");
 }
+
+TEST_F(SettingsFile, NameConfirmedInAnotherCopyIsOfferedByTheNextDialog) {
+    // Two copies of the game share the store: the name is read afresh for every name dialog,
+    // so the one confirmed last in either copy is the one offered, and the six game settings
+    // written by the other copy are seen too when read again.
+    auto store = settings::CreateUserSettingsStore();
+    store->write("Name", "       Ann");
+    EXPECT_EQ(store->read("Name"), "       Ann");
+    ASSERT_EQ(RunProbe("write Name " + Hex("       Bob")).status, 0);
+    EXPECT_EQ(store->read("Name"), "       Bob");
+    ASSERT_EQ(RunProbe("write size " + Hex("4")).status, 0);
+    EXPECT_EQ(store->read("size"), "4");
+    EXPECT_EQ(store->read("Name"), "       Bob");
+}
