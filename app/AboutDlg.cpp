@@ -34,6 +34,9 @@ DialogUnits UnitsOf(const QFont& font) {
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("About Quorbix"));
     setModal(true);
+    QFont eightPoint = font();
+    eightPoint.setPointSize(8);
+    setFont(eightPoint);
     const DialogUnits du = UnitsOf(font());
 
     auto* name = new QLabel(QStringLiteral("Quorbix Version 1.91"), this);

@@ -151,6 +151,8 @@ private slots:
     void aboutBox() {
         CAboutDlg about;
         QCOMPARE(about.windowTitle(), QStringLiteral("About Quorbix"));
+        // The box is laid out in an 8-point font, like the other small dialogs.
+        QCOMPARE(about.font().pointSize(), 8);
         QStringList texts;
         for (QLabel* label : about.findChildren<QLabel*>())
             texts << label->text();
