@@ -9,7 +9,6 @@ packages=(
     clang clang-format
     appstream desktop-file-utils
 )
-if [ "${1:-}" = "--fuzz" ]; then packages+=(clang); fi
 
 missing=()
 for p in "${packages[@]}"; do
