@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "settings/SettingsStore.h"
+#include "tests/settings/Hex.h"
 
 namespace fs = std::filesystem;
 
@@ -43,16 +44,6 @@ ProbeRun RunProbe(const std::string& args) {
         run.out.pop_back();
     }
     return run;
-}
-
-std::string Hex(const std::string& text) {
-    std::string out;
-    char buf[3];
-    for (unsigned char c : text) {
-        std::snprintf(buf, sizeof buf, "%02x", c);
-        out += buf;
-    }
-    return out;
 }
 
 // What the next run reads for `name`: "absent" or "text:<hex>".
@@ -126,7 +117,7 @@ TEST_F(SettingsFile, TextsWrittenAreReadByTheNextRun) {
         store->write("diff", "1");  // replaces
     }
     EXPECT_EQ(NextRunGame(), "7 5 1 1 1 1");
-    EXPECT_EQ(NextRunReads("diff"), "text:" + Hex("1"));
+    EXPECT_EQ(NextRunReads("diff"), "text:" + ToHex("1"));
 
     // A setting removed between two runs comes back as its default; the others stay.
     std::string content = ReadFile();
@@ -166,9 +157,9 @@ TEST_F(SettingsFile, NamesRoundTripExactly) {
         SCOPED_TRACE("name: [" + name + "]");
         // Written by this run, read by the next.
         settings::CreateUserSettingsStore()->write("Name", name);
-        EXPECT_EQ(NextRunReads("Name"), "text:" + Hex(name));
+        EXPECT_EQ(NextRunReads("Name"), "text:" + ToHex(name));
         // Written by another run, read by this one.
-        ASSERT_EQ(RunProbe("write Name " + Hex(name + "x")).status, 0);
+        ASSERT_EQ(RunProbe("write Name " + ToHex(name + "x")).status, 0);
         EXPECT_EQ(settings::CreateUserSettingsStore()->read("Name"), name + "x");
     }
 }
@@ -199,14 +190,14 @@ TEST_F(SettingsFile, HandEditedValuesReadAsTheirTextOrNotAtAll) {
         "NTexture=  6  \n"       // blanks around a value are not part of it
         "[Other]\n"
         "TypeOfGame=1\n");  // another group is not ours
-    EXPECT_EQ(NextRunReads("Name"), "text:" + Hex("Ann,Bo"));
+    EXPECT_EQ(NextRunReads("Name"), "text:" + ToHex("Ann,Bo"));
     EXPECT_EQ(NextRunGame(), "6 0 0 0 0 0");
 }
 
 TEST_F(SettingsFile, FolderInPlaceOfTheFileGivesDefaultsAndWritesAreIgnored) {
     fs::create_directories(m_file);
     EXPECT_EQ(NextRunGame(), kDefaults);
-    EXPECT_EQ(RunProbe("write size " + Hex("3")).status, 0);
+    EXPECT_EQ(RunProbe("write size " + ToHex("3")).status, 0);
     EXPECT_TRUE(fs::is_directory(m_file));
     EXPECT_EQ(NextRunGame(), kDefaults);
 
@@ -222,13 +213,13 @@ TEST_F(SettingsFile, FileThatCannotBeReadOrWritten) {
     WriteFile("[General]\nsize=3\n");
     fs::permissions(m_file, fs::perms::none);
     EXPECT_EQ(NextRunGame(), kDefaults);
-    EXPECT_EQ(RunProbe("write size " + Hex("4")).status, 0);
+    EXPECT_EQ(RunProbe("write size " + ToHex("4")).status, 0);
 
     // Readable but in a folder where nothing can be written: reads work, writes are ignored.
     fs::permissions(m_file, fs::perms::owner_read);
     fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_EQ(NextRunGame(), "4 3 -1 0 0 0");
-    EXPECT_EQ(RunProbe("write size " + Hex("5")).status, 0);
+    EXPECT_EQ(RunProbe("write size " + ToHex("5")).status, 0);
     EXPECT_EQ(NextRunGame(), "4 3 -1 0 0 0");
 }
 
@@ -239,9 +230,9 @@ TEST_F(SettingsFile, NameConfirmedInAnotherCopyIsOfferedByTheNextDialog) {
     auto store = settings::CreateUserSettingsStore();
     store->write("Name", "       Ann");
     EXPECT_EQ(store->read("Name"), "       Ann");
-    ASSERT_EQ(RunProbe("write Name " + Hex("       Bob")).status, 0);
+    ASSERT_EQ(RunProbe("write Name " + ToHex("       Bob")).status, 0);
     EXPECT_EQ(store->read("Name"), "       Bob");
-    ASSERT_EQ(RunProbe("write size " + Hex("4")).status, 0);
+    ASSERT_EQ(RunProbe("write size " + ToHex("4")).status, 0);
     EXPECT_EQ(store->read("size"), "4");
     EXPECT_EQ(store->read("Name"), "       Bob");
 }

@@ -7,18 +7,9 @@
 #include <string>
 
 #include "settings/SettingsStore.h"
+#include "tests/settings/Hex.h"
 
 namespace {
-
-std::string ToHex(const std::string& text) {
-    std::string out;
-    char buf[3];
-    for (unsigned char c : text) {
-        std::snprintf(buf, sizeof buf, "%02x", c);
-        out += buf;
-    }
-    return out;
-}
 
 std::string FromHex(const char* hex) {
     std::string out;
