@@ -12,10 +12,32 @@
 #include <QThread>
 #include <QUrl>
 #include <array>
+#include <string_view>
 
 #include "res/ResourceTable.h"
 
 namespace platform {
+
+namespace {
+
+const char* const kSoundNames[kSoundCount] = {"MOVE", "BEST", "WIN"};
+
+class SystemSound : public ISound {
+public:
+    SystemSound();
+    ~SystemSound() override;
+    SystemSound(const SystemSound&) = delete;
+    SystemSound& operator=(const SystemSound&) = delete;
+
+protected:
+    void Start(SoundId id) override;
+
+private:
+    struct Effects;
+    std::unique_ptr<Effects> m_effects;
+};
+
+}  // namespace
 
 struct SystemSound::Effects {
     struct Entry {
@@ -69,8 +91,8 @@ SystemSound::~SystemSound() {
     }
 }
 
-void SystemSound::Play(std::string_view name) {
-    QSoundEffect* sound = m_effects->Find(name);
+void SystemSound::Start(SoundId id) {
+    QSoundEffect* sound = m_effects->Find(kSoundNames[static_cast<int>(id)]);
     if (!sound)
         return;
     for (const Effects::Entry& e : m_effects->entries)
@@ -81,11 +103,6 @@ void SystemSound::Play(std::string_view name) {
     if (sound->status() == QSoundEffect::Error)
         return;
     sound->play();
-}
-
-bool SystemSound::IsPlaying(std::string_view name) const {
-    const QSoundEffect* sound = m_effects->Find(name);
-    return sound && sound->isPlaying();
 }
 
 std::unique_ptr<ISound> CreateSystemSound() {

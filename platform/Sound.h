@@ -1,38 +1,36 @@
-// Sounds by name ("MOVE", "BEST", "WIN"), played asynchronously, one at a time: starting one
-// cuts the one playing. Without an audio device, or when a sound cannot be loaded, nothing is
-// played and the game goes on.
+// The game's three sounds, played asynchronously, one at a time: starting one cuts the one
+// playing. Without a sound server or device, or when a sound cannot be loaded, nothing is played
+// and the game goes on.
 #pragma once
 
 #include <memory>
-#include <string_view>
 
 namespace platform {
+
+enum class SoundId { Move, Best, Win };
+inline constexpr int kSoundCount = 3;
 
 class ISound {
 public:
     virtual ~ISound() = default;
-    virtual void Play(std::string_view name) = 0;
-};
 
-// The real player on Qt Multimedia.
-std::unique_ptr<ISound> CreateSystemSound();
+    // Starts a sound, cutting the one playing; nothing at all while the player is disabled.
+    void Play(SoundId id) {
+        if (m_bEnabled)
+            Start(id);
+    }
+    // The player's switch: the game's sound setting.
+    void setEnabled(bool enabled) { m_bEnabled = enabled; }
+    bool isEnabled() const { return m_bEnabled; }
 
-// The real player itself: one sound effect per name, loaded from the embedded resources when
-// the player is made (an application object must exist by then).
-class SystemSound : public ISound {
-public:
-    SystemSound();
-    ~SystemSound() override;
-    SystemSound(const SystemSound&) = delete;
-    SystemSound& operator=(const SystemSound&) = delete;
-
-    void Play(std::string_view name) override;
-    // Whether the named sound was started and has not been cut or finished since.
-    bool IsPlaying(std::string_view name) const;
+protected:
+    virtual void Start(SoundId id) = 0;
 
 private:
-    struct Effects;
-    std::unique_ptr<Effects> m_effects;
+    bool m_bEnabled = true;
 };
+
+// The real player on the desktop's sound server.
+std::unique_ptr<ISound> CreateSystemSound();
 
 }  // namespace platform

@@ -96,7 +96,7 @@ void CEnterName::showEvent(QShowEvent* event) {
     if (!m_bOpened) {
         m_bOpened = true;
         if (m_nSoundOff == 0 && m_pSound != nullptr) {
-            m_pSound->Play("WIN");
+            m_pSound->Play(platform::SoundId::Win);
         }
     }
 }

@@ -136,7 +136,7 @@ void CMyQuorbixView::RecordResult(const char* fileName, bool tournament) {
         EnterAndStore(this, m_services, m_nSoundOff, fileName, tableIndex, result);
     } else {
         if (m_nSoundOff == 0) {
-            PlaySound("BEST");
+            PlaySound(platform::SoundId::Best);
         }
         if (tournament) {
             QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),

@@ -136,9 +136,9 @@ int CMyQuorbixView::ScreenHeight() const {
     return kScreenFallback;
 }
 
-void CMyQuorbixView::PlaySound(const char* name) {
-    if (m_nSoundOff == 0 && m_services.sound && name)
-        m_services.sound->Play(name);
+void CMyQuorbixView::PlaySound(platform::SoundId id) {
+    if (m_nSoundOff == 0 && m_services.sound)
+        m_services.sound->Play(id);
 }
 
 void CMyQuorbixView::HoldFrame() {

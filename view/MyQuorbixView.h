@@ -13,9 +13,7 @@
 namespace settings {
 class ISettingsStore;
 }
-namespace platform {
-class ISound;
-}
+#include "platform/Sound.h"
 
 // What the view needs from the world, injected so tests can replace each piece.
 struct ViewServices {
@@ -105,7 +103,7 @@ protected:
 private:
     int ScreenHeight() const;
     // Plays a sound by name ("MOVE", "BEST", "WIN") when the sounds are on (m_nSoundOff 0).
-    void PlaySound(const char* name);
+    void PlaySound(platform::SoundId id);
     // Keeps the frame just presented on the screen for services.frameHoldMs (the turn flow calls
     // it after each frame of a cascade); input and timer ticks wait until the turn ends.
     void HoldFrame();

@@ -62,7 +62,7 @@ void CMyQuorbixView::OnLButtonDown(int x, int y) {
         x, y, m_nGameType, m_nHideHints, [this] { RedrawGame(); },
         [this](SettleStep step) {
             if (step == SettleStep::Clear && m_nSoundOff == 0)
-                PlaySound("MOVE");
+                PlaySound(platform::SoundId::Move);
             RedrawGame();
             HoldFrame();
         });

@@ -27,7 +27,7 @@ std::time_t FixedClock() {
 
 class NoSound : public platform::ISound {
 public:
-    void Play(std::string_view) override {}
+    void Start(platform::SoundId) override {}
 };
 
 class PaintCounter : public QObject {

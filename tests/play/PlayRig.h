@@ -80,8 +80,9 @@ inline void InstallStrips(int shade) {
 // Records every sound started; with `frames` set, also how many frames had been shown then.
 class RecordingSound : public platform::ISound {
 public:
-    void Play(std::string_view name) override {
-        played.emplace_back(name);
+    void Start(platform::SoundId id) override {
+        static constexpr const char* kNames[] = {"MOVE", "BEST", "WIN"};
+        played.emplace_back(kNames[static_cast<int>(id)]);
         if (frames)
             atFrame.push_back(*frames);
     }

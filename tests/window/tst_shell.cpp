@@ -15,7 +15,7 @@ namespace {
 
 class SilentSound : public platform::ISound {
 public:
-    void Play(std::string_view) override {}
+    void Start(platform::SoundId) override {}
 };
 
 QStringList Texts(const QList<QAction*>& actions) {

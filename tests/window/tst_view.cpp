@@ -14,7 +14,10 @@ namespace {
 
 class RecordingSound : public platform::ISound {
 public:
-    void Play(std::string_view name) override { played.emplace_back(name); }
+    void Start(platform::SoundId id) override {
+        static constexpr const char* kNames[] = {"MOVE", "BEST", "WIN"};
+        played.emplace_back(kNames[static_cast<int>(id)]);
+    }
     std::vector<std::string> played;
 };
 
