@@ -96,8 +96,8 @@ struct Game {
         view->OnCreate();
         view->show();
         QCoreApplication::processEvents();
-        move = LongestMove(view->m_puzzle);
-        start = view->m_puzzle;
+        move = LongestMove(view->session().m_puzzle);
+        start = view->session().m_puzzle;
         start.m_nSelX = static_cast<short>(move.fromX);
         start.m_nSelY = static_cast<short>(move.fromY);
         const int t = start.m_nTileW;
@@ -134,10 +134,14 @@ void TurnComputedAndDrawn(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        game.view->m_puzzle = game.start;
+        CGameSession& session = game.view->session();
+        session.m_puzzle = game.start;
         counter.paints = 0;
         state.ResumeTiming();
-        game.view->OnLButtonDown(game.px, game.py);
+        // With no frame hold the event loop plays the frames back to back.
+        session.OnLButtonDown(game.px, game.py);
+        while (session.IsBusy())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         frames = counter.paints;
     }
     game.view->removeEventFilter(&counter);

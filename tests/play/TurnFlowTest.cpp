@@ -108,7 +108,7 @@ private slots:
         rig.MoveAway();
         UseBoard(rig, kChainBoard, 6);
         const CPuzzle before = rig.board();
-        FrameCounter counter(&rig.v());
+        FrameCounter counter(&rig.w());
 
         g_clockNow = 4242;
         engine::SeedRandom(4242);
@@ -148,7 +148,7 @@ private slots:
         probe.TrySwap(1, 5);
         QCOMPARE(probe.m_nSelX, 1);  // (1,6) with (1,5) makes no run
 
-        FrameCounter counter(&rig.v());
+        FrameCounter counter(&rig.w());
         rig.ClickCell(1, 5);
         QCOMPARE(counter.frames, 1);
         QCOMPARE(rig.board().m_nSelX, 1);
@@ -197,7 +197,7 @@ private slots:
         QVERIFY(clock != 0);
         const TurnOutcome expected = Simulate(rig.board(), target, 0, clock);
 
-        FrameCounter counter(&rig.v());
+        FrameCounter counter(&rig.w());
         rig.sound.frames = &counter.frames;
         g_clockNow = clock;
         rig.ClickAt(target);
@@ -238,7 +238,7 @@ private slots:
         });
         QVERIFY(clock != 0);
         ModalDriver driver([](QWidget* modal) { modal->close(); });
-        FrameCounter counter(&rig.v());
+        FrameCounter counter(&rig.w());
         g_clockNow = clock;
         rig.ClickAt(target);
 
@@ -262,7 +262,7 @@ private slots:
     }
 
     // A turn that leaves no move ends the game: the end-of-game dialog comes up inside the
-    // turn, a click on the board meanwhile starts no second turn, and a new game follows.
+    // turn, a click on the board meanwhile starts no second turn but waits for the new game.
     void gameEnds() {
         QFETCH(QString, gameType);
         PlayRig rig({{"diff", "0"}, {"TypeOfGame", gameType.toStdString()}});
@@ -282,7 +282,7 @@ private slots:
         bool gridKeptDuringDialog = false;
         ModalDriver driver([&](QWidget* modal) {
             const CPuzzle during = *board;
-            rig.ClickCell(3, 3);
+            rig.Press(rig.CellCentre(3, 3));
             selectionDuringDialog = board->m_nSelX != -1;
             gridKeptDuringDialog = SameGrid(during, *board);
             modal->close();
@@ -302,9 +302,10 @@ private slots:
         QVERIFY(Settled(*board));
         QVERIFY(board->CountMoves() > 0);
 
-        // The view takes clicks again.
-        rig.ClickCell(3, 3);
+        // The click made while the dialog was open waited for the turn to end: it selected its
+        // cell on the new board.
         QCOMPARE(board->m_nSelX, 3);
+        QCOMPARE(board->m_nSelY, 3);
     }
 };
 
