@@ -2,6 +2,9 @@
 // reactions drawn frame by frame with its sounds, a tournament level passed, and the end of a
 // game.
 #include <QTest>
+#include <numeric>
+
+#include "platform/Timings.h"
 
 #include "tests/play/PlayRig.h"
 #include "view/Commands.h"
@@ -216,6 +219,83 @@ private slots:
         QVERIFY(SameGrid(expected.board, rig.board()));
         QVERIFY(Settled(rig.board()));
         rig.sound.frames = nullptr;
+    }
+
+    // With the real frame time the event loop plays the turn: the click returns with the cascade
+    // under way, the frames come in order, and a command and a click that arrive meanwhile wait
+    // and are handled in order after the last frame.
+    void framesPlayedByTheEventLoop() {
+        PlayRig rig({{"diff", "1"}, {"NTexture", "3"}}, 768, timing::kFrameHoldMs);
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kChainBoard, 6);
+        rig.ClickCell(1, 6);
+        const QPoint target = rig.CellCentre(0, 6);
+        const std::time_t clock = FindClock(rig.board(), target, 0, [&](const TurnOutcome& o) {
+            return o.clears == 3 && o.end == TurnEnd::Continue;
+        });
+        QVERIFY(clock != 0);
+
+        std::vector<int> order;
+        connect(&rig.v(), &CGameSession::framePresented, this,
+                [&](int index) { order.push_back(index); });
+        g_clockNow = clock;
+        rig.Press(target);
+        QVERIFY(rig.v().IsBusy());
+        QCOMPARE(order, (std::vector<int>{0, 1}));  // the swap and the first clearing
+
+        rig.w().OnCommand(cmd::kTileset[6]);
+        rig.Press(rig.CellCentre(3, 3));
+        QCOMPARE(rig.v().m_nTileset, 3);
+        QVERIFY(rig.WaitForRest());
+
+        // Every frame of the turn, then the one frame of the queued click that selects.
+        std::vector<int> all(kChainFrames);
+        std::iota(all.begin(), all.end(), 0);
+        all.push_back(0);
+        QCOMPARE(order, all);
+        QCOMPARE(rig.sound.played.size(), std::size_t{3});
+        QCOMPARE(rig.v().m_nTileset, 6);
+        QCOMPARE(rig.store.values["NTexture"], std::string("6"));
+        QCOMPARE(rig.board().m_nSelX, 3);
+        QCOMPARE(rig.board().m_nSelY, 3);
+    }
+
+    // Blink ticks that fall inside a turn become one tick after it: two of them leave the hint
+    // frames inverted once.
+    void ticksDuringATurnBecomeOne() {
+        PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kChainBoard, 6);
+        rig.ClickCell(1, 6);
+        rig.Press(rig.CellCentre(0, 6));
+        QVERIFY(rig.v().IsBusy());
+        rig.v().OnTimer();
+        rig.v().OnTimer();
+        QVERIFY(rig.WaitForRest());
+        const QImage blinked = rig.v().surface().image().copy();
+        rig.v().RedrawGame();  // the frames as drawn, not inverted
+        QVERIFY(rig.board().CountMoves() > 0);
+        QVERIFY(rig.v().surface().image() != blinked);
+        rig.v().OnTimer();
+        QCOMPARE(rig.v().surface().image(), blinked);
+    }
+
+    // Closing the window during a cascade closes it at once, and the view can go away with its
+    // turn unfinished.
+    void closingDuringACascade() {
+        PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kChainBoard, 6);
+        rig.ClickCell(1, 6);
+        rig.Press(rig.CellCentre(0, 6));
+        QVERIFY(rig.v().IsBusy());
+        QVERIFY(rig.w().close());
+        QVERIFY(!rig.w().isVisible());
+        rig.view.reset();
+        QTest::qWait(2 * timing::kFrameHoldMs);
     }
 
     // A tournament turn that passes the target starts the next level at once, even when it
