@@ -7,27 +7,26 @@
 #include "engine/Puzzle.h"
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
+#include "res/ResourceTable.h"
 
 namespace {
 
 // The game's pictures, or stand-ins of the right sizes when they are not available.
 bool EnsurePictures() {
     bool real = true;
-    for (int id : {157, 160, 161, 162, 166, 168, 169, 170, 171, 173, 175}) {
-        if (!platform::Bitmaps::Get(id).isNull())
+    int count = 0;
+    const res::BitmapEntry* entries = res::Bitmaps(&count);
+    for (int i = 0; i < count; ++i) {
+        const res::BitmapEntry& e = entries[i];
+        if (!platform::Bitmaps::Get(e.id).isNull())
             continue;
-        const QSize size = id == 157 || id == 166   ? QSize(600, 40)
-                           : id == 162              ? QSize(200, 20)
-                           : id == 168 || id == 169 ? QSize(80, 280)
-                           : id == 170              ? QSize(560, 105)
-                           : id == 173 || id == 175 ? QSize(25, 400)
-                                                    : QSize(70, 20);
-        QImage image(size, QImage::Format_Indexed8);
-        image.setColorTable({qRgb(id, 100, 200), qRgb(200, id, 50)});
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
+        real = false;
+        QImage image(e.width, e.height, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(e.id, 100, 200), qRgb(200, e.id, 50)});
+        for (int y = 0; y < e.height; ++y)
+            for (int x = 0; x < e.width; ++x)
                 image.setPixel(x, y, (x / 5 + y / 5) % 2);
-        platform::Bitmaps::Override(id, image);
+        platform::Bitmaps::Override(e.id, image);
     }
     return real;
 }

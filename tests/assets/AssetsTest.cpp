@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "res/ResourceTable.h"
@@ -183,6 +184,31 @@ TEST(Bitmaps, UnknownNumbersHaveNoPicture) {
     EXPECT_EQ(res::SoundPath("CLICK"), nullptr);
 }
 
+// The tilesets in menu order, each with its strip; a number outside 0..7 shows the first strip.
+TEST(Table, TilesetsHaveTheirStripsAndMenuNames) {
+    const std::pair<int, std::string> want[] = {
+        {157, "Bright"},  {158, "Signes"}, {159, "Egiptian"}, {165, "Primitive art"},
+        {166, "Plastic"}, {167, "Metall"}, {172, "Snow"},     {174, "Country"}};
+    ASSERT_EQ(res::kTilesetCount, 8);
+    for (int n = 0; n < 8; ++n) {
+        EXPECT_EQ(res::kTilesets[n].strip, want[n].first) << n;
+        EXPECT_EQ(res::kTilesets[n].name, want[n].second) << n;
+        EXPECT_EQ(res::TilesetStrip(n), want[n].first) << n;
+        EXPECT_NE(res::BitmapPath(want[n].first), nullptr) << n;
+    }
+    for (int n : {-1, 8, 1000, -2147483647 - 1})
+        EXPECT_EQ(res::TilesetStrip(n), 157) << n;
+}
+
+TEST(Table, ScaledPicturesSitBesideThe1xFile) {
+    EXPECT_EQ(res::BitmapPathAtScale(162, 1), ":/res/bitmaps/digits.png");
+    EXPECT_EQ(res::BitmapPathAtScale(162, 2), ":/res/bitmaps/digits@2x.png");
+    EXPECT_EQ(res::BitmapPathAtScale(162, 3), ":/res/bitmaps/digits@3x.png");
+    EXPECT_EQ(res::BitmapPathAtScale(162, 0), "");
+    EXPECT_EQ(res::BitmapPathAtScale(162, 4), "");
+    EXPECT_EQ(res::BitmapPathAtScale(155, 2), "");
+}
+
 // The toolbar faces stand on the view's top area and the OK button on the painted dialog: their
 // corners carry exactly those colours, so no seam shows around them.
 TEST(Bitmaps, ButtonCornersMatchWhatSurroundsThem) {
@@ -193,10 +219,24 @@ TEST(Bitmaps, ButtonCornersMatchWhatSurroundsThem) {
     const QRgb topFill = qRgb(144, 196, 244);
     const QRgb dialog = qRgb(45, 45, 185);
     const Case cases[] = {
-        {142, topFill}, {143, topFill}, {144, topFill}, {145, topFill}, {146, topFill},
-        {147, topFill}, {148, topFill}, {149, topFill}, {150, topFill}, {151, topFill},
-        {152, topFill}, {153, topFill}, {154, topFill}, {156, topFill}, {163, topFill},
-        {164, topFill}, {139, dialog},  {140, dialog},
+        {res::kFaceNew, topFill},
+        {res::kFaceNewLit, topFill},
+        {res::kFaceHintOn, topFill},
+        {res::kFaceHintOnLit, topFill},
+        {res::kFaceSoundOn, topFill},
+        {res::kFaceSoundOnLit, topFill},
+        {res::kFaceSoundOff, topFill},
+        {res::kFaceSoundOffLit, topFill},
+        {res::kFaceHintOff, topFill},
+        {res::kFaceHintOffLit, topFill},
+        {res::kFaceGetTour, topFill},
+        {res::kFaceGetTourLit, topFill},
+        {res::kFaceGetUsual, topFill},
+        {res::kFaceGetUsualLit, topFill},
+        {res::kFaceNextTileset, topFill},
+        {res::kFaceNextTilesetLit, topFill},
+        {res::kOk, dialog},
+        {res::kOkPressed, dialog},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -215,8 +255,8 @@ TEST(Bitmaps, ButtonCornersMatchWhatSurroundsThem) {
 // Within each tileset the 15 kinds must be told apart at the small tile size without relying
 // on hue: compared in brightness alone at 30 x 30, every two kinds differ clearly.
 TEST(Bitmaps, TileKindsDifferInBrightnessAtThirtyPixels) {
-    const int strips[] = {157, 158, 159, 165, 166, 167, 172, 174};
-    for (int id : strips) {
+    for (const res::Tileset& set : res::kTilesets) {
+        const int id = set.strip;
         SCOPED_TRACE(id);
         const QImage strip(QString::fromLatin1(res::BitmapPath(id)));
         ASSERT_EQ(strip.size(), QSize(600, 40));
