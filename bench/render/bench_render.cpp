@@ -1,5 +1,6 @@
 // The full board drawing of a 12 x 12 board into the surface (the work of every frame of a
-// cascade), with the game's own pictures when they are built in.
+// cascade), with the game's own pictures when they are built in, at device pixel ratios of 1 to
+// 3 (a ratio of 2 draws four times the pixels, from the 2x pictures).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -34,6 +35,7 @@ bool EnsurePictures() {
 void FullRedraw(benchmark::State& state) {
     const int tile = static_cast<int>(state.range(0));
     const bool tournament = state.range(1) != 0;
+    const double ratio = static_cast<double>(state.range(2)) / 100;
     state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
     g_nTileSize = tile;
     CPuzzle board;
@@ -43,27 +45,36 @@ void FullRedraw(benchmark::State& state) {
     board.m_nSelX = 5;
     board.m_nSelY = 5;
     platform::Surface surface;
+    surface.setRatio(ratio);
     surface.resize(16 * tile - 4, 12 * tile + 111, 0xEFEFEF);
+    board.Draw(surface);  // the larger pictures are decoded at their first use
     for (auto _ : state) {
         board.Draw(surface);
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
 BENCHMARK(FullRedraw)
-    ->ArgNames({"tile", "tournament"})
-    ->Args({40, 0})
-    ->Args({40, 1})
-    ->Args({30, 0})
-    ->Args({30, 1})
+    ->ArgNames({"tile", "tournament", "ratio%"})
+    ->Args({40, 0, 100})
+    ->Args({40, 1, 100})
+    ->Args({30, 0, 100})
+    ->Args({30, 1, 100})
+    ->Args({40, 0, 150})
+    ->Args({40, 0, 200})
+    ->Args({40, 1, 200})
+    ->Args({30, 1, 200})
+    ->Args({40, 0, 300})
+    ->Args({40, 1, 300})
     ->Unit(benchmark::kMicrosecond);
 
-// One timer tick: the hint frames inverted pixel by pixel.
+// One timer tick: the hint frames inverted, band by band.
 void ToggleHints(benchmark::State& state) {
     state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
     g_nTileSize = 40;
     CPuzzle board;
     board.NewBoard(12, 12, 0, 0, 0);
     platform::Surface surface;
+    surface.setRatio(static_cast<double>(state.range(0)) / 100);
     surface.resize(636, 591, 0xEFEFEF);
     board.Draw(surface);
     for (auto _ : state) {
@@ -72,7 +83,12 @@ void ToggleHints(benchmark::State& state) {
     }
     state.counters["hinted"] = board.m_nHints;
 }
-BENCHMARK(ToggleHints)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ToggleHints)
+    ->ArgName("ratio%")
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
