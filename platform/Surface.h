@@ -49,8 +49,13 @@ public:
     std::uint32_t pixel(int x, int y) const;
     void setPixel(int x, int y, std::uint32_t rgb);
 
-    // The device pixels of a logical rectangle (not clipped).
+    // The device pixels of a logical rectangle (not clipped). The view's paint shows the
+    // surface's part of a logical rectangle r with
+    // painter.drawImage(QRectF(r), surface.image(), QRectF(surface.deviceRect(r))).
     QRect deviceRect(int x, int y, int w, int h) const;
+    QRect deviceRect(const QRect& r) const {
+        return deviceRect(r.x(), r.y(), r.width(), r.height());
+    }
     // The device image (RGB32), its device pixel ratio set to ratio().
     const QImage& image() const { return m_image; }
 

@@ -3,9 +3,11 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "platform/Bitmaps.h"
 #include "res/ResourceTable.h"
 #include "tools/assetgen/Art.h"
 #include "tools/assetgen/Pictures.h"
+#include "tools/screens/Screen.h"
 
 namespace assetgen {
 namespace {
@@ -39,78 +41,19 @@ void Caption(QPainter& p, int x, int y, const QString& text) {
     p.drawText(QPoint(x, y), text);
 }
 
-void DrawDigits(QPainter& p, const QImage& digits, int value, int count, int x, int y) {
-    for (int i = count - 1; i >= 0; --i) {
-        const int d = value % 10;
-        value /= 10;
-        p.drawImage(QPoint(x + 20 * i, y), digits.copy(20 * d, 0, 20, 20));
-    }
-}
-
-// A game screen as the game composes it: top area, toolbar, status band, labels and digits,
-// side panels, the board with a selected cell and one hint frame, and in a tournament the level
-// and the progress bar.
+// A game screen as the game draws it, with the pictures just made.
 QImage MockScreen(const std::map<int, QImage>& b, int strip, int edge, int t, bool tournament,
                   int kinds, std::uint64_t seed) {
-    const int w = (edge + 4) * t - 4;
-    const int h = edge * t + 111;
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(QColor(255, 255, 255));
-    QPainter p(&img);
-    p.fillRect(QRect(0, 0, w, 105), QColor(kTopFill));
-    const int faces[5] = {res::kFaceNew, res::kFaceSoundOnLit, res::kFaceHintOn,
-                          tournament ? res::kFaceGetUsual : res::kFaceGetTour,
-                          res::kFaceNextTileset};
-    const int x0 = (w - 344) / 2;
-    for (int i = 0; i < 5; ++i)
-        p.drawImage(QPoint(x0 + 70 * i, 10), Get(b, faces[i]));
-    Stretch(p, Get(b, res::kStatusBand), QRect(0, 75, 560, 30), QRect(0, 75, 560, 35));
-    const QImage digits = Get(b, res::kDigits);
-    DrawDigits(p, digits, 1275, 6, 73, 77);
-    DrawDigits(p, digits, 14, 3, (edge + 4) * t - 70, 77);
-    p.drawImage(QPoint(3, 77), Get(b, res::kLabelScores));
-    p.drawImage(QPoint((edge + 4) * t - 140, 77), Get(b, res::kLabelPairs));
-    if (tournament) {
-        const int x = (edge + 4) * t / 2 - 25;
-        p.drawImage(QPoint(x, 77), Get(b, res::kLabelLevel));
-        DrawDigits(p, digits, 3, 2, x + 70, 77);
-    }
-    Stretch(p, Get(b, res::kPanelLeft), QRect(0, 0, 80, 280), QRect(0, 105, 2 * t, edge * t));
-    Stretch(p, Get(b, res::kPanelRight), QRect(0, 0, 80, 280),
-            QRect((edge + 2) * t, 105, 2 * t, edge * t));
-    if (tournament) {
-        const int x = (edge + 2) * t + (2 * t - 25) / 2;
-        const int full = edge * t;
-        const int f = full * 2 / 5;
-        Stretch(p, Get(b, res::kBarEmpty), QRect(0, 0, 25, 400), QRect(x, 105, 25, full));
-        Stretch(p, Get(b, res::kBarFull), QRect(0, 0, 25, 400), QRect(x, 105 + full - f, 25, f));
-    }
-    const QImage tiles = Get(b, strip);
-    Rng rng(seed);
-    for (int y = 0; y < edge; ++y)
-        for (int x = 0; x < edge; ++x) {
-            const int k = rng.Below(kinds);
-            const QRect cell(2 * t + x * t, 105 + y * t, t, t);
-            Stretch(p, tiles, QRect(40 * k, 0, 40, 40), cell);
-            if (x == 2 && y == 3) {
-                const int o = t / 6;
-                const int s = 2 * (t / 3);
-                Stretch(p, tiles, QRect(40 * ((k + 1) % kinds), 0, 40, 40),
-                        QRect(cell.x() + o, cell.y() + o, s, s));
-            }
-        }
-    p.end();
-    // One hint frame, inverted as the game does.
-    const int hx = 4, hy = 1;
-    const int l = (hx + 2) * t, top = 105 + hy * t;
-    auto invert = [&](int x, int y) { img.setPixel(x, y, img.pixel(x, y) ^ 0x00FFFFFFu); };
-    for (int i = 0; i < t; ++i)
-        for (int r : {0, 1, 2, t - 1, t - 2, t - 3})
-            invert(l + i, top + r);
-    for (int j = 1; j < t - 1; ++j)
-        for (int c : {0, 1, 2, t - 1, t - 2, t - 3})
-            invert(l + c, top + j);
-    return img;
+    for (const auto& [id, image] : b)
+        platform::Bitmaps::Override(id, image);
+    screens::ScreenSpec spec;
+    spec.strip = strip;
+    spec.edge = edge;
+    spec.tile = t;
+    spec.tournament = tournament;
+    spec.kinds = kinds;
+    spec.seed = seed;
+    return screens::DrawScreen(spec, 1).image();
 }
 
 }  // namespace
