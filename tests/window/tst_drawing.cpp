@@ -7,6 +7,7 @@
 #include "engine/Puzzle.h"
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
+#include "render/ToolbarDraw.h"
 #include "res/ResourceTable.h"
 
 using platform::Surface;
@@ -77,6 +78,11 @@ QImage DevicePart(const Surface& s, int x, int y, int w, int h) {
     QImage part = s.image().copy(s.deviceRect(x, y, w, h)).convertToFormat(QImage::Format_RGB32);
     part.setDevicePixelRatio(1);
     return part;
+}
+
+// The device image's pixel, 0xRRGGBB.
+std::uint32_t Device(const Surface& s, int x, int y) {
+    return s.image().pixel(x, y) & 0xFFFFFFu;
 }
 
 // A logical edge on the device grid: the nearest device edge.
@@ -532,6 +538,49 @@ private slots:
             for (int x = board.left(); x <= board.right(); ++x)
                 if ((s.image().pixel(x, y) & 0xFFFFFFu) == art::kMarker)
                     QFAIL(qPrintable(QStringLiteral("seam at device (%1, %2)").arg(x).arg(y)));
+    }
+
+    // The toolbar at a ratio: each face covers the device pixels of its logical 64 x 64 square,
+    // from its 2x picture at ratio 2, and the hover zones stay where they are in logical pixels:
+    // two columns left of the face to three short of its right edge, rows 11 to 74.
+    void toolbarFacesAndHoverZonesAreLogical_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void toolbarFacesAndHoverZonesAreLogical() {
+        QFETCH(double, ratio);
+        const int w = 436;
+        for (int i = 0; i < render::kToolbarButtons; ++i) {
+            const int face = render::ToolbarFace(i, {}, false);
+            platform::Bitmaps::Override(face, art::Solid(64, 64, 0x100000u * (i + 1)));
+            platform::Bitmaps::Override(face, art::Solid(128, 128, 0x100001u * (i + 1)), 2);
+        }
+        Surface s;
+        s.setRatio(ratio);
+        s.resize(w, 391, art::kMarker);
+        for (int i = 0; i < render::kToolbarButtons; ++i)
+            render::DrawToolbarButton(s, w, i, render::ToolbarFace(i, {}, false));
+        const std::uint32_t scale2 = ratio > 1 ? 0x100001u : 0x100000u;
+        for (int i = 0; i < render::kToolbarButtons; ++i) {
+            const int left = 46 + 70 * i;  // X0 = (436 - 344) / 2
+            const QRect d = s.deviceRect(left, 10, 64, 64);
+            QCOMPARE(d, QRect(Edge(left, ratio), Edge(10, ratio),
+                              Edge(left + 64, ratio) - Edge(left, ratio),
+                              Edge(74, ratio) - Edge(10, ratio)));
+            QCOMPARE(Device(s, d.left(), d.top()), scale2 * (i + 1));
+            QCOMPARE(Device(s, d.right(), d.bottom()), scale2 * (i + 1));
+            QCOMPARE(Device(s, d.left() - 1, d.top()), art::kMarker);
+            QCOMPARE(Device(s, d.right() + 1, d.bottom()), art::kMarker);
+            QCOMPARE(Device(s, d.left(), d.bottom() + 1), art::kMarker);
+            for (int x = left - 4; x < left + 68; ++x) {
+                QCOMPARE(render::InHoverZone(i, w, x, 40), x >= left - 2 && x <= left + 60);
+                QCOMPARE(s.pixel(x, 40) != art::kMarker, x >= left && x < left + 64);
+            }
+            for (int y = 8; y < 78; ++y)
+                QCOMPARE(render::InHoverZone(i, w, left + 20, y), y >= 11 && y <= 74);
+        }
     }
 
     // Draw frames exactly the cells of the hint list it rebuilds, not those of an older board.
