@@ -422,8 +422,8 @@ private slots:
                  qPrintable(answerer.met.back().text));
     }
 
-    // On the game view: the end of a game follows the view's sound setting and is followed by
-    // a new board; the two best-results commands open the dialog on the game's size and
+    // On the game view: the end of a game keeps the sounds off as stored and is followed by a
+    // new board; the two best-results commands open the dialog on the game's size and
     // difficulty and on the file of their game type, where a stored result shows.
     void onTheView() {
         settings::MemorySettingsStore store;
@@ -433,21 +433,21 @@ private slots:
         services.sound = &sound;
         services.screenHeight = [] { return 1024; };
         services.frameHoldMs = 0;
+        store.write(settings::kSize, "3");
+        store.write(settings::kDifficulty, "1");
+        store.write(settings::kSoundOff, "1");
         CMyQuorbixView view(services);
-        view.m_nGameType = 0;
-        view.m_nSize = 3;
-        view.m_nDifficulty = 1;
-        view.m_nSoundOff = 1;
+        CGameSession& session = view.session();
         view.OnCreate();
-        view.m_puzzle.m_nScore = 300;
+        session.m_puzzle.m_nScore = 300;
         {
             Answerer answerer(QStringLiteral("Bob"));
-            view.GameOver();
+            session.GameOver();
             QCOMPARE(answerer.kinds(), QStringList{"name"});
         }
         QVERIFY(sound.played.empty());
-        QCOMPARE(view.m_puzzle.GetScore(), 0);
-        QCOMPARE(int(view.m_puzzle.m_nCols), 10);
+        QCOMPARE(session.m_puzzle.GetScore(), 0);
+        QCOMPARE(int(session.m_puzzle.m_nCols), 10);
 
         struct Shown {
             QString file;
