@@ -3,7 +3,6 @@
 // does not is answered with the game-over notice. The caller starts the new game afterwards.
 #pragma once
 
-#include <QtGlobal>
 #include <cstdint>
 
 class QWidget;
