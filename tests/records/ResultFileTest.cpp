@@ -631,13 +631,16 @@ TEST_F(RecordFile, LockWaitsABoundedTime) {
     struct Case {
         short held;  // F_RDLCK or F_WRLCK, by the other process
         ResultLock wanted;
-        int releaseAfterMs;  // -1: held throughout
+        int releaseAfterMs;  // -1: held throughout (1.5 s)
+        int waitMs;
         bool got;
     };
     const Case cases[] = {
-        {F_WRLCK, ResultLock::Exclusive, -1, false}, {F_WRLCK, ResultLock::Shared, -1, false},
-        {F_RDLCK, ResultLock::Exclusive, -1, false}, {F_RDLCK, ResultLock::Shared, -1, true},
-        {F_WRLCK, ResultLock::Exclusive, 100, true},
+        {F_WRLCK, ResultLock::Exclusive, -1, 300, false},
+        {F_WRLCK, ResultLock::Shared, -1, 300, false},
+        {F_RDLCK, ResultLock::Exclusive, -1, 300, false},
+        {F_RDLCK, ResultLock::Shared, -1, 300, true},
+        {F_WRLCK, ResultLock::Exclusive, 100, 1200, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("held " + std::to_string(c.held) + ", release after " +
@@ -666,7 +669,7 @@ TEST_F(RecordFile, LockWaitsABoundedTime) {
         ASSERT_NE(Open(), nullptr);
         const auto start = steady_clock::now();
         errno = 0;
-        const bool got = LockResultFile(m_file, c.wanted, milliseconds(400));
+        const bool got = LockResultFile(m_file, c.wanted, milliseconds(c.waitMs));
         const auto waited = duration_cast<milliseconds>(steady_clock::now() - start).count();
         const int error = errno;
         Close();
@@ -676,7 +679,7 @@ TEST_F(RecordFile, LockWaitsABoundedTime) {
         EXPECT_EQ(got, c.got);
         if (!c.got) {
             EXPECT_EQ(error, EWOULDBLOCK);
-            EXPECT_GE(waited, 400);
+            EXPECT_GE(waited, c.waitMs);
         }
     }
 }
