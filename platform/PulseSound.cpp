@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -110,7 +111,11 @@ PulseSound::PulseSound(std::array<SoundData, kSoundCount> sounds, std::string ap
     m_wakeEvent = m_api->io_new(m_api, m_wakeFd, PA_IO_EVENT_INPUT, &PulseSound::OnWake, this);
     m_playProps = pa_proplist_new();
     pa_proplist_sets(m_playProps, PA_PROP_MEDIA_ROLE, "game");
-    m_thread = std::thread(&PulseSound::Run, this);
+    try {
+        m_thread = std::thread(&PulseSound::Run, this);
+    } catch (const std::system_error&) {
+        // No thread to be had: the player stays silent and the game goes on.
+    }
 }
 
 PulseSound::~PulseSound() {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <thread>
 
 #include "platform/PulseSound.h"
 #include "platform/Sound.h"
@@ -117,9 +118,19 @@ class SoundServerTest : public QObject {
     const std::vector<float>& Ref(SoundId id) const { return m_refs[static_cast<int>(id)]; }
 
     // Starts the sounds from timers of the event loop, each `gap` ms after the one before, as
-    // the game's frames do.
-    std::vector<Played> PlaySequence(const std::vector<std::pair<int, SoundId>>& steps) {
+    // the game's frames do; or, with `sleeping`, from a thread that sleeps in between and
+    // serves no events at all.
+    std::vector<Played> PlaySequence(const std::vector<std::pair<int, SoundId>>& steps,
+                                     bool sleeping = false) {
         std::vector<Played> played;
+        if (sleeping) {
+            for (const auto& [gap, id] : steps) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(gap));
+                played.push_back({id, Clock::now()});
+                m_sound->Play(id);
+            }
+            return played;
+        }
         std::size_t next = 0;
         std::function<void()> tick = [&] {
             played.push_back({steps[next].second, Clock::now()});
@@ -212,11 +223,11 @@ class SoundServerTest : public QObject {
     // Records while the steps are played, until `tail` after the last start (and the end of
     // every sound started).
     std::pair<pulserig::Recording, std::vector<Played>> Record(
-        const std::vector<std::pair<int, SoundId>>& steps) {
+        const std::vector<std::pair<int, SoundId>>& steps, bool sleeping = false) {
         pulserig::Recorder recorder(*m_server);
         if (!recorder.Running())
             qFatal("%s", recorder.Error().c_str());
-        std::vector<Played> played = PlaySequence(steps);
+        std::vector<Played> played = PlaySequence(steps, sleeping);
         const auto& last = Ref(played.back().id);
         const auto end = played.back().at + std::chrono::milliseconds(last.size() / 44) + 400ms;
         if (!recorder.WaitUntil(end, 10000))
@@ -283,25 +294,31 @@ private slots:
     void heardOnTimeAndWhole_data() {
         QTest::addColumn<QList<int>>("gaps");
         QTest::addColumn<QList<int>>("sounds");
+        QTest::addColumn<bool>("sleeping");
         const int move = static_cast<int>(SoundId::Move), best = static_cast<int>(SoundId::Best),
                   win = static_cast<int>(SoundId::Win);
         QTest::newRow("MOVE at the frame pace, each cut by the next")
-            << QList<int>{0, 30, 30, 30, 30, 30, 30, 30} << QList<int>(8, move);
+            << QList<int>{0, 30, 30, 30, 30, 30, 30, 30} << QList<int>(8, move) << false;
         QTest::newRow("MOVE spaced, each whole")
-            << QList<int>{0, 250, 250, 250} << QList<int>(4, move);
+            << QList<int>{0, 250, 250, 250} << QList<int>(4, move) << false;
+        // The player needs nothing from the thread that starts the sounds.
+        QTest::newRow("MOVE while the caller sleeps and serves no events")
+            << QList<int>{0, 200, 30, 200} << QList<int>(4, move) << true;
         // The cut sounds must not come back once the last one ends.
         QTest::newRow("each cuts the one before, nothing resumes")
-            << QList<int>{0, 300, 300, 60} << QList<int>{win, best, move, move};
-        QTest::newRow("BEST and WIN whole") << QList<int>{0, 2450} << QList<int>{best, win};
+            << QList<int>{0, 300, 300, 60} << QList<int>{win, best, move, move} << false;
+        QTest::newRow("BEST and WIN whole")
+            << QList<int>{0, 2450} << QList<int>{best, win} << false;
     }
 
     void heardOnTimeAndWhole() {
         QFETCH(QList<int>, gaps);
         QFETCH(QList<int>, sounds);
+        QFETCH(bool, sleeping);
         std::vector<std::pair<int, SoundId>> steps;
         for (qsizetype i = 0; i < gaps.size(); ++i)
             steps.push_back({gaps[i], static_cast<SoundId>(sounds[i])});
-        const auto [rec, played] = Record(steps);
+        const auto [rec, played] = Record(steps, sleeping);
         const Analysis a = Analyse(rec, played);
         QVERIFY2(a.problems.isEmpty(), qPrintable(a.problems));
         // The last sound is never cut.
