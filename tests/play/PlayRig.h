@@ -27,6 +27,7 @@
 #include "platform/Bitmaps.h"
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
 
 namespace play_test {
@@ -75,61 +76,9 @@ inline void InstallStrips(int shade) {
     }
 }
 
-// --- Test doubles --------------------------------------------------------------------------------
-
-// Records every sound started; with `frames` set, also how many frames had been shown then.
-class RecordingSound : public platform::ISound {
-public:
-    void Start(platform::SoundId id) override {
-        static constexpr const char* kNames[] = {"MOVE", "BEST", "WIN"};
-        played.emplace_back(kNames[static_cast<int>(id)]);
-        if (frames)
-            atFrame.push_back(*frames);
-    }
-    std::vector<std::string> played;
-    const int* frames = nullptr;
-    std::vector<int> atFrame;
-};
-
-// Counts the paints of a widget: every frame that reaches the screen.
-class FrameCounter : public QObject {
-public:
-    explicit FrameCounter(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
-    ~FrameCounter() override { m_widget->removeEventFilter(this); }
-    int frames = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_widget && event->type() == QEvent::Paint)
-            ++frames;
-        return false;
-    }
-
-private:
-    QWidget* m_widget;
-};
-
-// Runs `act` on the next modal window that opens, from inside its own event loop.
-class ModalDriver {
-public:
-    explicit ModalDriver(std::function<void(QWidget*)> act) : m_act(std::move(act)) {
-        m_timer.setInterval(2);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || !modal->isVisible())
-                return;
-            m_timer.stop();
-            ++opened;
-            m_act(modal);
-        });
-        m_timer.start();
-    }
-    int opened = 0;
-
-private:
-    std::function<void(QWidget*)> m_act;
-    QTimer m_timer;
-};
+using test_support::FrameCounter;
+using test_support::ModalDriver;
+using test_support::RecordingSound;
 
 // --- The view ------------------------------------------------------------------------------------
 
@@ -137,7 +86,7 @@ class PlayRig {
 public:
     // `stored`: settings in the store before the view reads them.
     explicit PlayRig(std::initializer_list<std::pair<std::string, std::string>> stored = {},
-                     int screenHeight = 768) {
+                     int screenHeight = 768, int frameHoldMs = 0) {
         g_nTileSize = 40;
         engine::SetClock(&TestClock);
         for (auto& [name, text] : stored)
@@ -147,7 +96,7 @@ public:
         services.store = &store;
         services.sound = &sound;
         services.screenHeight = [this] { return screen; };
-        services.frameHoldMs = 0;
+        services.frameHoldMs = frameHoldMs;
         view = std::make_unique<CMyQuorbixView>(services);
         view->OnCreate();
         view->show();
@@ -158,8 +107,9 @@ public:
     PlayRig(const PlayRig&) = delete;
     PlayRig& operator=(const PlayRig&) = delete;
 
-    CMyQuorbixView& v() { return *view; }
-    CPuzzle& board() { return view->m_puzzle; }
+    CGameSession& v() { return view->session(); }
+    CMyQuorbixView& w() { return *view; }
+    CPuzzle& board() { return view->session().m_puzzle; }
 
     QRgb Pixel(int x, int y) const { return view->surface().pixel(x, y) | 0xFF000000u; }
 
@@ -175,14 +125,24 @@ public:
 
     // Pixel centre of a cell of the board.
     QPoint CellCentre(int x, int y) const {
-        const int t = view->m_puzzle.m_nTileW;
+        const int t = view->session().m_puzzle.m_nTileW;
         return QPoint(2 * t + x * t + t / 2, 105 + y * t + t / 2);
     }
 
     // Real input through the window system's events.
     void MoveTo(QPoint at) { QTest::mouseMove(view.get(), at); }
-    void ClickAt(QPoint at) { QTest::mouseClick(view.get(), Qt::LeftButton, {}, at); }
+    // A click, and the turn it starts played to its end by the event loop.
+    void ClickAt(QPoint at) {
+        Press(at);
+        WaitForRest();
+    }
     void ClickCell(int x, int y) { ClickAt(CellCentre(x, y)); }
+    // A click that does not wait for its turn.
+    void Press(QPoint at) { QTest::mouseClick(view.get(), Qt::LeftButton, {}, at); }
+    // Lets the event loop play the frames of a turn until the board is at rest.
+    bool WaitForRest(int timeoutMs = 10000) {
+        return QTest::qWaitFor([this] { return !view->session().IsBusy(); }, timeoutMs);
+    }
 
     // Moves the pointer somewhere no button reacts to, so every hover flag is clear.
     void MoveAway() {
@@ -191,12 +151,7 @@ public:
     }
 
     // Hand-made board: rows of letters, top row first, 'A' = kind 0.
-    void SetRows(const std::vector<std::string>& rows) {
-        CPuzzle& b = board();
-        for (std::size_t y = 0; y < rows.size(); ++y)
-            for (std::size_t x = 0; x < rows[y].size(); ++x)
-                b.m_grid[x][y] = static_cast<std::int16_t>(rows[y][x] - 'A');
-    }
+    void SetRows(const std::vector<std::string>& rows) { test_support::SetRows(board(), rows); }
 
     settings::MemorySettingsStore store;
     RecordingSound sound;
