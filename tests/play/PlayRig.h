@@ -26,6 +26,7 @@
 #include "engine/Random.h"
 #include "platform/Bitmaps.h"
 #include "platform/Sound.h"
+#include "settings/SavedGameStore.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
@@ -86,7 +87,8 @@ class PlayRig {
 public:
     // `stored`: settings in the store before the view reads them.
     explicit PlayRig(std::initializer_list<std::pair<std::string, std::string>> stored = {},
-                     int screenHeight = 768, int frameHoldMs = 0) {
+                     int screenHeight = 768, int frameHoldMs = 0,
+                     settings::SavedGameStore* savedGame = nullptr) {
         g_nTileSize = 40;
         engine::SetClock(&TestClock);
         for (auto& [name, text] : stored)
@@ -97,6 +99,7 @@ public:
         services.sound = &sound;
         services.screenHeight = [this] { return screen; };
         services.frameHoldMs = frameHoldMs;
+        services.savedGame = savedGame;
         view = std::make_unique<CMyQuorbixView>(services);
         view->OnCreate();
         view->show();
