@@ -28,6 +28,7 @@
 #include "platform/Sound.h"
 #include "settings/SavedGameStore.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/Boards.h"
 #include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
 
@@ -35,10 +36,8 @@ namespace play_test {
 
 // --- The clock that seeds the generator ----------------------------------------------------------
 
-inline std::time_t g_clockNow = 1000;
-inline std::time_t TestClock() {
-    return g_clockNow;
-}
+using test_support::g_clockNow;
+using test_support::TestClock;
 
 // --- Pictures of known colours -----------------------------------------------------------------
 

@@ -13,16 +13,6 @@ using namespace play_test;
 
 namespace {
 
-const std::vector<std::string> kBoard = {
-    "DFBDFBD",  //
-    "CBDFBDF",  //
-    "FDFBDFB",  //
-    "BEDFBDF",  //
-    "ACCFDBD",  //
-    "AEBDFBF",  //
-    "EADBDFB",  //
-};
-
 struct Folder {
     QTemporaryDir dir;
     std::vector<std::string> lines;
@@ -37,7 +27,7 @@ const std::initializer_list<std::pair<std::string, std::string>> kHard = {{"diff
 // A game with a turn played on it: its board moved and scored.
 void PlayATurn(PlayRig& rig) {
     rig.MoveAway();
-    rig.SetRows(kBoard);
+    rig.SetRows(test_support::kChainBoard);
     CPuzzle& b = rig.board();
     b.m_nKinds = 6;
     b.m_nSelX = b.m_nSelY = -1;
