@@ -178,8 +178,21 @@ class SoundServerTest : public QObject {
             Heard& h = a.heard[i];
             if (!h.found) {
                 ++a.faultySounds;
-                if (strict)
+                if (strict) {
                     a.problems += QStringLiteral("sound %1 never started\n").arg(i);
+                } else {
+                    // Cut before it could be found, what there is of it lies between its start
+                    // call and the next sound.
+                    const std::size_t from = rec.IndexOf(played[i].at - 10ms);
+                    std::size_t to = std::min(rec.samples.size(), from + Ref(played[i].id).size());
+                    for (std::size_t j = i + 1; j < played.size(); ++j)
+                        if (a.heard[j].found) {
+                            to = std::min(to, a.heard[j].onset);
+                            break;
+                        }
+                    for (std::size_t k = from; k < to; ++k)
+                        explained[k] = true;
+                }
                 continue;
             }
             const std::vector<float>& ref = Ref(played[i].id);
