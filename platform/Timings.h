@@ -7,5 +7,7 @@ namespace timing {
 inline constexpr int kFrameHoldMs = 30;
 // One phase of the blinking hint frames.
 inline constexpr int kBlinkMs = 1000;
+// How long the closing window lets the last write of the unfinished game finish.
+inline constexpr int kSaveAtExitMs = 2000;
 
 }  // namespace timing

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build ccache g++ pkg-config
-    qt6-base-dev qt6-multimedia-dev libxkbcommon-dev
+    qt6-base-dev libxkbcommon-dev
     libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
     clang clang-format
     appstream desktop-file-utils

@@ -23,6 +23,8 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
     : m_services(services),
       m_host(host),
       m_nFrameHoldMs(services.frameHoldMs >= 0 ? services.frameHoldMs : timing::kFrameHoldMs) {
+    // One writer, so the kept game's writes and removals happen in the order they were asked.
+    m_saver.setMaxThreadCount(1);
     // A provisional 7 x 7 board; OnCreate replaces it with the board of the stored settings.
     m_puzzle.Restart(0, 0);
 
@@ -58,6 +60,12 @@ CGameSession::~CGameSession() {
         ForgetSavedGame();
     else if (m_bCreated)
         SaveGame();
+    // The last write is let finish, within a bound: the window has already gone.
+    FlushSavedGame(timing::kSaveAtExitMs);
+}
+
+bool CGameSession::FlushSavedGame(int ms) {
+    return m_saver.waitForDone(ms);
 }
 
 void CGameSession::OnCreate() {
@@ -85,13 +93,16 @@ void CGameSession::SaveGame() {
         return;
     CPuzzle rest = m_puzzle;
     rest.m_nSelX = rest.m_nSelY = -1;
-    m_services.savedGame->Save(rest, engine::SavedGameSettings{m_nGameType, m_nSize, m_nDifficulty,
-                                                               static_cast<int>(m_nTileset)});
+    const engine::SavedGameSettings kept{m_nGameType, m_nSize, m_nDifficulty,
+                                         static_cast<int>(m_nTileset)};
+    settings::SavedGameStore* store = m_services.savedGame;
+    m_saver.start([store, rest, kept] { store->Save(rest, kept); });
 }
 
 void CGameSession::ForgetSavedGame() {
-    if (m_services.savedGame)
-        m_services.savedGame->Remove();
+    settings::SavedGameStore* store = m_services.savedGame;
+    if (store)
+        m_saver.start([store] { store->Remove(); });
 }
 
 int CGameSession::ScreenHeight() const {

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdint>
 #include <deque>
@@ -112,6 +113,9 @@ public:
     int CursorX() const { return m_nCursorX; }
     int CursorY() const { return m_nCursorY; }
 
+    // Waits, at most `ms`, until the kept game on disk is up to date; false when it is not yet.
+    bool FlushSavedGame(int ms);
+
     // Whether a turn is being played (input then waits).
     bool IsBusy() const { return m_bBusy; }
     int FrameHoldMs() const { return m_nFrameHoldMs; }
@@ -191,6 +195,10 @@ private:
         int px = 0, py = 0;  // where the press was
         int x = 0, y = 0;    // the pressed cell
     } m_drag;
+
+    // Writes the kept game one step after another, off the GUI thread: a write to disk may wait
+    // for the disk, which the game never does.
+    QThreadPool m_saver;
 
     QTimer m_blinkTimer;
     bool m_bPainting = false;  // inside the window's paint: the paint itself presents

@@ -19,6 +19,11 @@ struct Folder {
     settings::SavedGameStore store{dir.path(),
                                    [this](const std::string& l) { lines.push_back(l); }};
     bool Exists() const { return QFile::exists(store.path()); }
+    // Whether the game is kept, once the session's writes have reached the disk.
+    bool Kept(PlayRig& rig) const {
+        rig.v().FlushSavedGame(5000);
+        return Exists();
+    }
 };
 
 const std::initializer_list<std::pair<std::string, std::string>> kHard = {{"diff", "1"},
@@ -60,13 +65,13 @@ private slots:
         {
             PlayRig rig(kHard, 768, 0, &folder.store);
             QVERIFY(rig.ok);
-            QVERIFY(!folder.Exists());
+            QVERIFY(!folder.Kept(rig));
             rig.ClickCell(3, 3);  // only selects: nothing to keep yet
-            QVERIFY(!folder.Exists());
+            QVERIFY(!folder.Kept(rig));
             rig.ClickCell(3, 3);
             PlayATurn(rig);
             QVERIFY(rig.board().m_nScore > 0);
-            QVERIFY(folder.Exists());
+            QVERIFY(folder.Kept(rig));
             QVERIFY(QFile::remove(folder.store.path()));  // closing the window saves it again
             played = rig.board();
             before = Screen(rig);
@@ -107,19 +112,19 @@ private slots:
         Folder folder;
         PlayRig rig(kHard, 768, 0, &folder.store);
         PlayATurn(rig);
-        QVERIFY(folder.Exists());
+        QVERIFY(folder.Kept(rig));
         rig.w().OnCommand(cmd::kNew);
-        QVERIFY(!folder.Exists());
+        QVERIFY(!folder.Kept(rig));
 
         PlayATurn(rig);
-        QVERIFY(folder.Exists());
+        QVERIFY(folder.Kept(rig));
         ModalDriver driver([](QWidget* modal) { modal->close(); });
         rig.v().GameOver();
-        QVERIFY(!folder.Exists());
+        QVERIFY(!folder.Kept(rig));
 
         PlayATurn(rig);
         rig.w().OnCommand(cmd::kSize[1]);
-        QVERIFY(!folder.Exists());
+        QVERIFY(!folder.Kept(rig));
     }
 
     // A damaged file: a new board and one line, and the next turn saves a sound one again.
@@ -140,6 +145,7 @@ private slots:
         QVERIFY(Settled(next.board()));
         QCOMPARE(folder.lines.size(), std::size_t{1});
         PlayATurn(next);
+        QVERIFY(folder.Kept(next));
         CPuzzle probe;
         engine::SavedGameSettings kept;
         QCOMPARE(folder.store.Load(probe, kept), settings::SavedGameStore::LoadOutcome::Loaded);
