@@ -8,6 +8,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
     clang clang-format
     appstream desktop-file-utils
+    qt6-wayland weston
+    dpkg-dev lintian
 )
 
 missing=()
