@@ -1,14 +1,14 @@
-// The Game menu's commands (board size, number of colours, tileset, hints, game type), the
-// toolbar's next-tileset action, Help, and the menu's check marks.
-#include <QMessageBox>
+// The session's commands: New, the Game menu (board size, number of colours, tileset, hints,
+// game type), the toolbar's actions, and the menu's check marks. Help and the best results are
+// shown by the window.
 #include <cstddef>
 #include <cstdio>
 #include <string>
 
+#include "platform/Sound.h"
 #include "settings/SettingsStore.h"
 #include "view/Commands.h"
-#include "view/HelpWindow.h"
-#include "view/MyQuorbixView.h"
+#include "view/GameSession.h"
 
 namespace {
 
@@ -29,11 +29,12 @@ std::string Decimal(int value) {
 
 }  // namespace
 
-void CMyQuorbixView::OnCommand(int command) {
-    // Commands come from the menus, which cannot open while a turn runs; should one arrive from a
-    // nested event loop at the end of a game, it is dropped.
-    if (m_bInTurn)
+void CGameSession::OnCommand(int command) {
+    // Commands that arrive while a turn plays are handled after it, in order.
+    if (m_bBusy) {
+        m_pending.push_back({Pending::Kind::Command, command, 0});
         return;
+    }
     if (const int size = IndexOf(cmd::kSize, command); size >= 0) {
         OnSizeCommand(size);
         return;
@@ -65,20 +66,20 @@ void CMyQuorbixView::OnCommand(int command) {
             OnGameTournament();
             break;
         case cmd::kHelp:
-            OnHelp();
+            m_host.ShowHelp();
             break;
         case cmd::kBestResults:
-            OnBestResults();
+            m_host.ShowBestResults(false);
             break;
         case cmd::kTournamentBest:
-            OnTournamentBest();
+            m_host.ShowBestResults(true);
             break;
         default:
             break;  // Exit and About belong to the main window; anything else is not ours
     }
 }
 
-bool CMyQuorbixView::IsCommandChecked(int command) const {
+bool CGameSession::IsCommandChecked(int command) const {
     if (const int size = IndexOf(cmd::kSize, command); size >= 0)
         return m_nSize == size;
     if (const int tileset = IndexOf(cmd::kTileset, command); tileset >= 0)
@@ -101,7 +102,22 @@ bool CMyQuorbixView::IsCommandChecked(int command) const {
     }
 }
 
-void CMyQuorbixView::OnSizeCommand(int sizeIndex) {
+void CGameSession::WriteSetting(std::string_view key, int value) {
+    if (m_services.store)
+        m_services.store->write(key, Decimal(value));
+}
+
+void CGameSession::OnNewGame() {
+    m_bLayoutPending = 1;
+    if (m_nSize >= 0 && m_nSize <= 5) {
+        const short edge = static_cast<short>(7 + m_nSize);
+        m_puzzle.NewBoard(edge, edge, m_nDifficulty, m_nHideHints, 0);
+    }
+    m_puzzle.SetTournament(m_nGameType);
+    RedrawGame();
+}
+
+void CGameSession::OnSizeCommand(int sizeIndex) {
     if (sizeIndex < 0 || sizeIndex > 5)
         return;
     m_nSize = static_cast<std::int16_t>(sizeIndex);
@@ -115,60 +131,61 @@ void CMyQuorbixView::OnSizeCommand(int sizeIndex) {
     m_bLayoutPending = 1;
     const short edge = static_cast<short>(7 + sizeIndex);
     m_puzzle.NewBoard(edge, edge, m_nDifficulty, m_nHideHints, 0);
-    m_services.store->write(settings::kSize, Decimal(sizeIndex));
+    WriteSetting(settings::kSize, sizeIndex);
     RedrawGame();
 }
 
-void CMyQuorbixView::OnDifficultyCommand(int difficulty) {
+void CGameSession::OnDifficultyCommand(int difficulty) {
     if (difficulty < -1 || difficulty > 1)
         return;
     m_nDifficulty = static_cast<std::int16_t>(difficulty);
     OnNewGame();
-    m_services.store->write(settings::kDifficulty, Decimal(difficulty));
+    WriteSetting(settings::kDifficulty, difficulty);
 }
 
-void CMyQuorbixView::OnTilesetCommand(int tileset) {
+void CGameSession::OnTilesetCommand(int tileset) {
     if (tileset < 0 || tileset > 7)
         return;
     m_nTileset = tileset;
     m_puzzle.SetTileset(tileset);
-    m_services.store->write(settings::kTileset, Decimal(tileset));
+    WriteSetting(settings::kTileset, tileset);
     RedrawGame();
 }
 
-void CMyQuorbixView::OnGetHints() {
+void CGameSession::OnGetHints() {
     m_nHideHints = m_nHideHints != 0 ? 0 : 1;
-    m_services.store->write(settings::kHideHints, Decimal(m_nHideHints));
+    WriteSetting(settings::kHideHints, m_nHideHints);
     m_puzzle.SetHideHints(m_nHideHints);
     RedrawGame();
 }
 
-void CMyQuorbixView::OnGameSimple() {
+void CGameSession::OnGameSimple() {
     m_nGameType = 0;
-    m_services.store->write(settings::kGameType, "0");
+    WriteSetting(settings::kGameType, 0);
     OnNewGame();
 }
 
-void CMyQuorbixView::OnGameTournament() {
+void CGameSession::OnGameTournament() {
     m_nGameType = 1;
-    m_services.store->write(settings::kGameType, "1");
+    WriteSetting(settings::kGameType, 1);
     OnNewGame();
 }
 
-void CMyQuorbixView::OnNextTileset() {
+void CGameSession::OnNextTileset() {
     // The button steps through tilesets 0 to 6 and back to 0; "Country" (7) is chosen only from
     // the menu, and the button leaves it for 0 as well.
     const int t = m_nTileset;
     m_nTileset = (t >= 0 && t <= 5) ? t + 1 : 0;
     m_puzzle.SetTileset(m_nTileset);
-    m_services.store->write(settings::kTileset, Decimal(m_nTileset));
+    WriteSetting(settings::kTileset, m_nTileset);
     RedrawGame();
 }
 
-void CMyQuorbixView::OnHelp() {
-    if (!HelpWindow::Show(this)) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
-                        QStringLiteral("Failed to launch help."), QMessageBox::Ok, window());
-        box.exec();
-    }
+void CGameSession::OnSoundSwitch() {
+    // Only the sound button changes: the board is not touched.
+    m_nSoundOff = m_nSoundOff == 0 ? 1 : 0;
+    if (m_services.sound)
+        m_services.sound->setEnabled(m_nSoundOff == 0);
+    WriteSetting(settings::kSoundOff, m_nSoundOff);
+    DrawToolbarButton(render::kButtonSound);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Sound.h"
 #include "results/Cp1252.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
@@ -110,34 +111,24 @@ void EnterAndStore(QWidget* parent, const ViewServices& services, std::int16_t s
 
 }  // namespace
 
-void CMyQuorbixView::GameOver() {
-    if (m_nGameType == 1) {
-        TournamentGameOver();
-        return;
-    }
-    RecordResult(kSimpleResultFile, false);
-}
-
-void CMyQuorbixView::TournamentGameOver() {
-    RecordResult(kTournamentResultFile, true);
-}
-
 // The steps both game types share: the rank in the table of the board's size and difficulty,
 // the name dialog for a result that enters, otherwise the game-over notice (the painted dialog
-// with the result for a simple game, the plain message box for a tournament); then a new game.
-void CMyQuorbixView::RecordResult(const char* fileName, bool tournament) {
-    const int tableIndex = ResultTableIndex(m_nSize, m_nDifficulty + 1);
-    const std::int32_t result = m_puzzle.GetScore();
+// with the result for a simple game, the plain message box for a tournament). The session
+// starts the new game afterwards.
+void CMyQuorbixView::EndOfGame(bool tournament, int sizeIndex, int difficulty,
+                               std::int32_t result) {
+    const char* fileName = tournament ? kTournamentResultFile : kSimpleResultFile;
+    const int tableIndex = ResultTableIndex(sizeIndex, difficulty + 1);
     int error = 0;
     const int rank = RankOfResult(fileName, tableIndex, result, &error);
+    const std::int16_t soundOff = m_services.sound && m_services.sound->isEnabled() ? 0 : 1;
     if (rank < 0) {
         TellNotSaved(this, fileName, result, error);
     } else if (rank < kNoRank) {
-        EnterAndStore(this, m_services, m_nSoundOff, fileName, tableIndex, result);
+        EnterAndStore(this, m_services, soundOff, fileName, tableIndex, result);
     } else {
-        if (m_nSoundOff == 0) {
-            PlaySound(platform::SoundId::Best);
-        }
+        if (m_services.sound)
+            m_services.sound->Play(platform::SoundId::Best);
         if (tournament) {
             QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
                             QStringLiteral("Game Over."), QMessageBox::Ok, this);
@@ -147,15 +138,10 @@ void CMyQuorbixView::RecordResult(const char* fileName, bool tournament) {
             dialog.exec();
         }
     }
-    OnNewGame();
 }
 
-void CMyQuorbixView::OnBestResults() {
-    CHighRes dialog(m_nSize, m_nDifficulty + 1, 0, this);
-    dialog.exec();
-}
-
-void CMyQuorbixView::OnTournamentBest() {
-    CHighRes dialog(m_nSize, m_nDifficulty + 1, 1, this);
+void CMyQuorbixView::ShowBestResults(bool tournament) {
+    const CGameSession& s = m_session;
+    CHighRes dialog(s.m_nSize, s.m_nDifficulty + 1, tournament ? 1 : 0, this);
     dialog.exec();
 }

@@ -17,6 +17,7 @@
 #include "platform/Bitmaps.h"
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
+#include "bench/turn/LongestMove.h"
 #include "view/MyQuorbixView.h"
 
 namespace {
@@ -42,44 +43,12 @@ protected:
     }
 };
 
-struct Move {
-    int fromX = -1, fromY = -1, toX = -1, toY = -1;
-};
-
-// The swap, from the top left, whose turn has the longest cascade and leaves a move.
-Move LongestMove(const CPuzzle& board) {
-    Move best;
-    int bestSteps = -1;
-    for (int x = 0; x < board.m_nCols; ++x) {
-        for (int y = 0; y < board.m_nRows; ++y) {
-            const int to[2][2] = {{x + 1, y}, {x, y + 1}};
-            for (const auto& t : to) {
-                if (t[0] >= board.m_nCols || t[1] >= board.m_nRows)
-                    continue;
-                CPuzzle probe = board;
-                probe.m_nSelX = static_cast<short>(x);
-                probe.m_nSelY = static_cast<short>(y);
-                const int px = 2 * probe.m_nTileW + t[0] * probe.m_nTileW + 1;
-                const int py = 105 + t[1] * probe.m_nTileH + 1;
-                int steps = 0;
-                const TurnEnd end = probe.PlayClick(
-                    px, py, 0, 0, [] {}, [&](SettleStep) { ++steps; });
-                if (end == TurnEnd::Continue && steps > bestSteps) {
-                    bestSteps = steps;
-                    best = {x, y, t[0], t[1]};
-                }
-            }
-        }
-    }
-    return best;
-}
-
 struct Game {
     settings::MemorySettingsStore store;
     NoSound sound;
     std::unique_ptr<CMyQuorbixView> view;
     CPuzzle start;  // the board with the first cell of the move selected
-    Move move;
+    bench::Move move;
     int px = 0, py = 0;
 
     Game() {
@@ -96,8 +65,8 @@ struct Game {
         view->OnCreate();
         view->show();
         QCoreApplication::processEvents();
-        move = LongestMove(view->m_puzzle);
-        start = view->m_puzzle;
+        move = bench::LongestMove(view->session().m_puzzle);
+        start = view->session().m_puzzle;
         start.m_nSelX = static_cast<short>(move.fromX);
         start.m_nSelY = static_cast<short>(move.fromY);
         const int t = start.m_nTileW;
@@ -134,10 +103,14 @@ void TurnComputedAndDrawn(benchmark::State& state) {
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        game.view->m_puzzle = game.start;
+        CGameSession& session = game.view->session();
+        session.m_puzzle = game.start;
         counter.paints = 0;
         state.ResumeTiming();
-        game.view->OnLButtonDown(game.px, game.py);
+        // With no frame hold the event loop plays the frames back to back.
+        session.OnLButtonDown(game.px, game.py);
+        while (session.IsBusy())
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
         frames = counter.paints;
     }
     game.view->removeEventFilter(&counter);

@@ -77,10 +77,11 @@ struct Game {
         services.screenHeight = [] { return 1024; };
         services.frameHoldMs = 0;
         view = std::make_unique<CMyQuorbixView>(services);
-        view->m_nGameType = gameType;
-        view->m_nSize = static_cast<std::int16_t>(sizeIndex);
-        view->m_nDifficulty = static_cast<std::int16_t>(difficulty);
-        view->m_nSoundOff = static_cast<std::int16_t>(soundOff);
+        view->session().m_nGameType = gameType;
+        view->session().m_nSize = static_cast<std::int16_t>(sizeIndex);
+        view->session().m_nDifficulty = static_cast<std::int16_t>(difficulty);
+        view->session().m_nSoundOff = static_cast<std::int16_t>(soundOff);
+        sound.setEnabled(soundOff == 0);
         view->OnCreate();
     }
     QStringList played() const {
@@ -155,7 +156,7 @@ Met EndGame(Game& game, const QString& typed = QString(),
             modal->close();
         }
     });
-    game.view->GameOver();
+    game.view->session().GameOver();
     return met;
 }
 
@@ -240,7 +241,7 @@ private slots:
         const QByteArray start = QFile::exists(file) ? ReadBytes(file) : DefaultFile();
         Game game(gameType, sizeIndex, difficulty, soundOff);
         game.store.write(settings::kName, "  Previous");
-        game.view->m_puzzle.m_nScore = result;
+        game.view->session().m_puzzle.m_nScore = result;
 
         const Met seen = EndGame(game, typed);
 
@@ -284,9 +285,9 @@ private slots:
                  rank >= 0 && !name.isEmpty() ? name : QByteArray("  Previous"));
 
         // A new board of the same size and difficulty.
-        QCOMPARE(game.view->m_puzzle.GetScore(), 0);
-        QCOMPARE(int(game.view->m_puzzle.m_nCols), sizeIndex + 7);
-        QCOMPARE(int(game.view->m_nDifficulty), difficulty);
+        QCOMPARE(game.view->session().m_puzzle.GetScore(), 0);
+        QCOMPARE(int(game.view->session().m_puzzle.m_nCols), sizeIndex + 7);
+        QCOMPARE(int(game.view->session().m_nDifficulty), difficulty);
     }
 
     // A second copy of the game writes the same table while the name dialog is open: both
@@ -307,7 +308,7 @@ private slots:
         QFETCH(QStringList, expectedNames);
         QVERIFY(WriteTable(kSimpleResultFile, 0, {{"P400", 400}, {"P300", 300}}));
         Game game(0, 0, -1, 1);
-        game.view->m_puzzle.m_nScore = 360;
+        game.view->session().m_puzzle.m_nScore = 360;
         const Met seen = EndGame(game, QStringLiteral("Me"), [&] {
             for (int value : otherResults) {
                 QVERIFY(InsertAsOtherCopy(kSimpleResultFile, 0, "Other", value));
@@ -345,7 +346,7 @@ private slots:
             QVERIFY(QDir().mkdir(file));
         }
         Game game(gameType, 0, -1, 0);
-        game.view->m_puzzle.m_nScore = 77;
+        game.view->session().m_puzzle.m_nScore = 77;
         const Met seen = EndGame(game, QStringLiteral("Bob"));
         if (readOnlyFolder) {
             QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner |
@@ -360,14 +361,14 @@ private slots:
                  qPrintable(seen.text));
         QVERIFY(seen.text.contains(QStringLiteral("77")));
         QCOMPARE(seen.buttons, int(QMessageBox::Ok));
-        QCOMPARE(game.view->m_puzzle.GetScore(), 0);
+        QCOMPARE(game.view->session().m_puzzle.GetScore(), 0);
         QVERIFY(!game.store.read(settings::kName).has_value());
     }
 
     // The file goes away while the name dialog is open: the store afterwards fails and says so.
     void recordFileLostDuringNameDialog() {
         Game game(0, 0, -1, 1);
-        game.view->m_puzzle.m_nScore = 40;
+        game.view->session().m_puzzle.m_nScore = 40;
         const Met seen = EndGame(game, QStringLiteral("Bob"), [] {
             QVERIFY(QFile::remove(QStringLiteral("rec.dat")));
             QVERIFY(QDir().mkdir(QStringLiteral("rec.dat")));
@@ -375,7 +376,7 @@ private slots:
         QCOMPARE(seen.kind, QStringLiteral("name+box"));
         QVERIFY2(seen.text.contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
                  qPrintable(seen.text));
-        QCOMPARE(game.view->m_puzzle.GetScore(), 0);
+        QCOMPARE(game.view->session().m_puzzle.GetScore(), 0);
     }
 
     // The two best-results commands open the dialog on the game's size and difficulty and on
@@ -383,9 +384,9 @@ private slots:
     // reads the table again.
     void bestResultsCommands() {
         Game game(0, 3, 1, 1);
-        game.view->m_puzzle.m_nScore = 300;
+        game.view->session().m_puzzle.m_nScore = 300;
         QCOMPARE(EndGame(game, QStringLiteral("Bob")).kind, QStringLiteral("name"));
-        game.view->m_puzzle.m_nScore = 200;
+        game.view->session().m_puzzle.m_nScore = 200;
         QCOMPARE(EndGame(game, QStringLiteral("Al")).kind, QStringLiteral("name"));
 
         struct Shown {

@@ -38,7 +38,7 @@ QList<int> MarkedCommands() {
     return all;
 }
 
-QList<int> Checked(const CMyQuorbixView& view) {
+QList<int> Checked(const CGameSession& view) {
     QList<int> marked;
     for (int c : MarkedCommands())
         if (view.IsCommandChecked(c))
@@ -98,8 +98,8 @@ private slots:
         QVERIFY(IsNewGame(b));
         QCOMPARE(rig.store.values["size"], std::to_string(edge - 7));
         QCOMPARE(rig.v().m_bLayoutPending, 0);
-        QCOMPARE(rig.v().width(), (edge + 4) * tile - 4);
-        QCOMPARE(rig.v().height(), edge * tile + 115 - 4);
+        QCOMPARE(rig.w().width(), (edge + 4) * tile - 4);
+        QCOMPARE(rig.w().height(), edge * tile + 115 - 4);
         QCOMPARE(Checked(rig.v()).count(command), 1);
     }
 
@@ -283,7 +283,7 @@ private slots:
     void checkMarks() {
         PlayRig rig;
         QVERIFY(rig.ok);
-        CMyQuorbixView& v = rig.v();
+        CGameSession& v = rig.v();
         v.m_nSize = 3;
         v.m_nDifficulty = 1;
         v.m_nTileset = 7;
@@ -320,7 +320,7 @@ private slots:
         PlayRig rig;
         QVERIFY(rig.ok);
         rig.v().OnCommand(cmd::kHelp);
-        auto helps = rig.v().window()->findChildren<HelpWindow*>();
+        auto helps = rig.w().window()->findChildren<HelpWindow*>();
         QCOMPARE(helps.size(), 1);
         HelpWindow* help = helps.front();
         QVERIFY(help->isVisible());
@@ -336,7 +336,7 @@ private slots:
         // Following a link and asking again brings the contents back, in the same window.
         help->browser()->setSource(QUrl("qrc:/help/index.html#files"));
         rig.v().OnCommand(cmd::kHelp);
-        QCOMPARE(rig.v().window()->findChildren<HelpWindow*>().size(), 1);
+        QCOMPARE(rig.w().window()->findChildren<HelpWindow*>().size(), 1);
         QCOMPARE(help->browser()->source(), HelpWindow::ContentsUrl());
         help->close();
     }
@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(title, QString("Quorbix"));
         QCOMPARE(text, QString("Failed to launch help."));
         QVERIFY(noIcon);
-        QVERIFY(rig.v().window()->findChildren<HelpWindow*>().isEmpty());
+        QVERIFY(rig.w().window()->findChildren<HelpWindow*>().isEmpty());
         QCOMPARE(rig.board().m_nScore, 77);
     }
 };

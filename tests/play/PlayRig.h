@@ -137,7 +137,7 @@ class PlayRig {
 public:
     // `stored`: settings in the store before the view reads them.
     explicit PlayRig(std::initializer_list<std::pair<std::string, std::string>> stored = {},
-                     int screenHeight = 768) {
+                     int screenHeight = 768, int frameHoldMs = 0) {
         g_nTileSize = 40;
         engine::SetClock(&TestClock);
         for (auto& [name, text] : stored)
@@ -147,7 +147,7 @@ public:
         services.store = &store;
         services.sound = &sound;
         services.screenHeight = [this] { return screen; };
-        services.frameHoldMs = 0;
+        services.frameHoldMs = frameHoldMs;
         view = std::make_unique<CMyQuorbixView>(services);
         view->OnCreate();
         view->show();
@@ -158,8 +158,9 @@ public:
     PlayRig(const PlayRig&) = delete;
     PlayRig& operator=(const PlayRig&) = delete;
 
-    CMyQuorbixView& v() { return *view; }
-    CPuzzle& board() { return view->m_puzzle; }
+    CGameSession& v() { return view->session(); }
+    CMyQuorbixView& w() { return *view; }
+    CPuzzle& board() { return view->session().m_puzzle; }
 
     QRgb Pixel(int x, int y) const { return view->surface().pixel(x, y) | 0xFF000000u; }
 
@@ -175,14 +176,24 @@ public:
 
     // Pixel centre of a cell of the board.
     QPoint CellCentre(int x, int y) const {
-        const int t = view->m_puzzle.m_nTileW;
+        const int t = view->session().m_puzzle.m_nTileW;
         return QPoint(2 * t + x * t + t / 2, 105 + y * t + t / 2);
     }
 
     // Real input through the window system's events.
     void MoveTo(QPoint at) { QTest::mouseMove(view.get(), at); }
-    void ClickAt(QPoint at) { QTest::mouseClick(view.get(), Qt::LeftButton, {}, at); }
+    // A click, and the turn it starts played to its end by the event loop.
+    void ClickAt(QPoint at) {
+        Press(at);
+        WaitForRest();
+    }
     void ClickCell(int x, int y) { ClickAt(CellCentre(x, y)); }
+    // A click that does not wait for its turn.
+    void Press(QPoint at) { QTest::mouseClick(view.get(), Qt::LeftButton, {}, at); }
+    // Lets the event loop play the frames of a turn until the board is at rest.
+    bool WaitForRest(int timeoutMs = 10000) {
+        return QTest::qWaitFor([this] { return !view->session().IsBusy(); }, timeoutMs);
+    }
 
     // Moves the pointer somewhere no button reacts to, so every hover flag is clear.
     void MoveAway() {

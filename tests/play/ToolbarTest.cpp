@@ -9,13 +9,11 @@ using namespace play_test;
 namespace {
 
 // The hover flag of button `index`.
-std::uint8_t Flag(const CMyQuorbixView& view, int index) {
-    const std::uint8_t flags[5] = {view.m_bHoverNew, view.m_bHoverSound, view.m_bHoverHints,
-                                   view.m_bHoverType, view.m_bHoverTileset};
-    return flags[index];
+std::uint8_t Flag(const CGameSession& session, int index) {
+    return session.toolbar().m_bHover[index];
 }
 
-int LitCount(const CMyQuorbixView& view) {
+int LitCount(const CGameSession& view) {
     int lit = 0;
     for (int i = 0; i < 5; ++i)
         lit += Flag(view, i) != 0;
@@ -67,7 +65,7 @@ private slots:
         QFETCH(bool, lit);
         PlayRig rig;
         QVERIFY(rig.ok);
-        QCOMPARE(rig.v().width(), 436);
+        QCOMPARE(rig.w().width(), 436);
         rig.MoveAway();
 
         rig.MoveTo(QPoint(x, y));
@@ -93,24 +91,24 @@ private slots:
 
         // From the right-most button onto the left-most: both stay lit for one move.
         rig.MoveTo(onTileset);
-        QCOMPARE(rig.v().m_bHoverTileset, 1);
+        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonTileset], 1);
         rig.MoveTo(onNew);
-        QCOMPARE(rig.v().m_bHoverNew, 1);
-        QCOMPARE(rig.v().m_bHoverTileset, 1);
+        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonNew], 1);
+        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonTileset], 1);
         QCOMPARE(rig.FaceShown(0), 143);
         QCOMPARE(rig.FaceShown(4), 164);
         rig.MoveTo(onNewToo);
-        QCOMPARE(rig.v().m_bHoverTileset, 0);
+        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonTileset], 0);
         QCOMPARE(rig.FaceShown(4), 163);
 
         // From button 0 onto button 1: button 0 goes dark first, button 1 lights at the next move.
         rig.MoveTo(onSound);
-        QCOMPARE(rig.v().m_bHoverNew, 0);
-        QCOMPARE(rig.v().m_bHoverSound, 0);
+        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonNew], 0);
+        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonSound], 0);
         QCOMPARE(rig.FaceShown(0), 142);
         QCOMPARE(rig.FaceShown(1), 146);
         rig.MoveTo(onSound + QPoint(1, 0));
-        QCOMPARE(rig.v().m_bHoverSound, 1);
+        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonSound], 1);
         QCOMPARE(rig.FaceShown(1), 147);
     }
 
@@ -121,7 +119,8 @@ private slots:
         rig.MoveAway();
         rig.MoveTo(QPoint(326 + 30, 40));  // next tileset
         rig.MoveTo(QPoint(46 + 30, 40));   // New, tileset still lit
-        QVERIFY(rig.v().m_bHoverNew && rig.v().m_bHoverTileset);
+        QVERIFY(rig.v().toolbar().m_bHover[render::kButtonNew] &&
+                rig.v().toolbar().m_bHover[render::kButtonTileset]);
         rig.board().m_nScore = 55;
         const int tileset = rig.v().m_nTileset;
         rig.ClickAt(QPoint(46 + 30, 40));
@@ -190,7 +189,7 @@ private slots:
         InstallStrips(50);
         platform::Bitmaps::Override(142, Solid(64, 64, qRgb(1, 2, 3)));
         CPuzzle before = rig.board();
-        FrameCounter counter(&rig.v());
+        FrameCounter counter(&rig.w());
 
         rig.ClickAt(onSound + QPoint(1, 0));
         QCOMPARE(rig.v().m_nSoundOff, 1);

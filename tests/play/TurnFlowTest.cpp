@@ -2,6 +2,9 @@
 // reactions drawn frame by frame with its sounds, a tournament level passed, and the end of a
 // game.
 #include <QTest>
+#include <numeric>
+
+#include "platform/Timings.h"
 
 #include "tests/play/PlayRig.h"
 #include "view/Commands.h"
@@ -108,7 +111,7 @@ private slots:
         rig.MoveAway();
         UseBoard(rig, kChainBoard, 6);
         const CPuzzle before = rig.board();
-        FrameCounter counter(&rig.v());
+        FrameCounter counter(&rig.w());
 
         g_clockNow = 4242;
         engine::SeedRandom(4242);
@@ -148,7 +151,7 @@ private slots:
         probe.TrySwap(1, 5);
         QCOMPARE(probe.m_nSelX, 1);  // (1,6) with (1,5) makes no run
 
-        FrameCounter counter(&rig.v());
+        FrameCounter counter(&rig.w());
         rig.ClickCell(1, 5);
         QCOMPARE(counter.frames, 1);
         QCOMPARE(rig.board().m_nSelX, 1);
@@ -197,7 +200,7 @@ private slots:
         QVERIFY(clock != 0);
         const TurnOutcome expected = Simulate(rig.board(), target, 0, clock);
 
-        FrameCounter counter(&rig.v());
+        FrameCounter counter(&rig.w());
         rig.sound.frames = &counter.frames;
         g_clockNow = clock;
         rig.ClickAt(target);
@@ -216,6 +219,83 @@ private slots:
         QVERIFY(SameGrid(expected.board, rig.board()));
         QVERIFY(Settled(rig.board()));
         rig.sound.frames = nullptr;
+    }
+
+    // With the real frame time the event loop plays the turn: the click returns with the cascade
+    // under way, the frames come in order, and a command and a click that arrive meanwhile wait
+    // and are handled in order after the last frame.
+    void framesPlayedByTheEventLoop() {
+        PlayRig rig({{"diff", "1"}, {"NTexture", "3"}}, 768, timing::kFrameHoldMs);
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kChainBoard, 6);
+        rig.ClickCell(1, 6);
+        const QPoint target = rig.CellCentre(0, 6);
+        const std::time_t clock = FindClock(rig.board(), target, 0, [&](const TurnOutcome& o) {
+            return o.clears == 3 && o.end == TurnEnd::Continue;
+        });
+        QVERIFY(clock != 0);
+
+        std::vector<int> order;
+        connect(&rig.v(), &CGameSession::framePresented, this,
+                [&](int index) { order.push_back(index); });
+        g_clockNow = clock;
+        rig.Press(target);
+        QVERIFY(rig.v().IsBusy());
+        QCOMPARE(order, (std::vector<int>{0, 1}));  // the swap and the first clearing
+
+        rig.w().OnCommand(cmd::kTileset[6]);
+        rig.Press(rig.CellCentre(3, 3));
+        QCOMPARE(rig.v().m_nTileset, 3);
+        QVERIFY(rig.WaitForRest());
+
+        // Every frame of the turn, then the one frame of the queued click that selects.
+        std::vector<int> all(kChainFrames);
+        std::iota(all.begin(), all.end(), 0);
+        all.push_back(0);
+        QCOMPARE(order, all);
+        QCOMPARE(rig.sound.played.size(), std::size_t{3});
+        QCOMPARE(rig.v().m_nTileset, 6);
+        QCOMPARE(rig.store.values["NTexture"], std::string("6"));
+        QCOMPARE(rig.board().m_nSelX, 3);
+        QCOMPARE(rig.board().m_nSelY, 3);
+    }
+
+    // Blink ticks that fall inside a turn become one tick after it: two of them leave the hint
+    // frames inverted once.
+    void ticksDuringATurnBecomeOne() {
+        PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kChainBoard, 6);
+        rig.ClickCell(1, 6);
+        rig.Press(rig.CellCentre(0, 6));
+        QVERIFY(rig.v().IsBusy());
+        rig.v().OnTimer();
+        rig.v().OnTimer();
+        QVERIFY(rig.WaitForRest());
+        const QImage blinked = rig.v().surface().image().copy();
+        rig.v().RedrawGame();  // the frames as drawn, not inverted
+        QVERIFY(rig.board().CountMoves() > 0);
+        QVERIFY(rig.v().surface().image() != blinked);
+        rig.v().OnTimer();
+        QCOMPARE(rig.v().surface().image(), blinked);
+    }
+
+    // Closing the window during a cascade closes it at once, and the view can go away with its
+    // turn unfinished.
+    void closingDuringACascade() {
+        PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig, kChainBoard, 6);
+        rig.ClickCell(1, 6);
+        rig.Press(rig.CellCentre(0, 6));
+        QVERIFY(rig.v().IsBusy());
+        QVERIFY(rig.w().close());
+        QVERIFY(!rig.w().isVisible());
+        rig.view.reset();
+        QTest::qWait(2 * timing::kFrameHoldMs);
     }
 
     // A tournament turn that passes the target starts the next level at once, even when it
@@ -238,7 +318,7 @@ private slots:
         });
         QVERIFY(clock != 0);
         ModalDriver driver([](QWidget* modal) { modal->close(); });
-        FrameCounter counter(&rig.v());
+        FrameCounter counter(&rig.w());
         g_clockNow = clock;
         rig.ClickAt(target);
 
@@ -262,7 +342,7 @@ private slots:
     }
 
     // A turn that leaves no move ends the game: the end-of-game dialog comes up inside the
-    // turn, a click on the board meanwhile starts no second turn, and a new game follows.
+    // turn, a click on the board meanwhile starts no second turn but waits for the new game.
     void gameEnds() {
         QFETCH(QString, gameType);
         PlayRig rig({{"diff", "0"}, {"TypeOfGame", gameType.toStdString()}});
@@ -282,7 +362,7 @@ private slots:
         bool gridKeptDuringDialog = false;
         ModalDriver driver([&](QWidget* modal) {
             const CPuzzle during = *board;
-            rig.ClickCell(3, 3);
+            rig.Press(rig.CellCentre(3, 3));
             selectionDuringDialog = board->m_nSelX != -1;
             gridKeptDuringDialog = SameGrid(during, *board);
             modal->close();
@@ -302,9 +382,10 @@ private slots:
         QVERIFY(Settled(*board));
         QVERIFY(board->CountMoves() > 0);
 
-        // The view takes clicks again.
-        rig.ClickCell(3, 3);
+        // The click made while the dialog was open waited for the turn to end: it selected its
+        // cell on the new board.
         QCOMPARE(board->m_nSelX, 3);
+        QCOMPARE(board->m_nSelY, 3);
     }
 };
 

@@ -59,16 +59,16 @@ private slots:
     // A first start: 7 x 7 at Easy, Plastic, 40-pixel tiles, sounds on, hints shown, simple.
     void firstStartUsesTheDefaults() {
         CMyQuorbixView view(Services());
-        QCOMPARE(view.OnCreate(), 0);
-        QCOMPARE(view.m_nSize, 0);
-        QCOMPARE(view.m_nDifficulty, -1);
-        QCOMPARE(view.m_nSoundOff, 0);
-        QCOMPARE(view.m_nHideHints, 0);
-        QCOMPARE(view.m_nTileset, 4);
-        QCOMPARE(view.m_nGameType, 0);
-        QCOMPARE(view.m_bLayoutPending, 1);
+        view.OnCreate();
+        QCOMPARE(view.session().m_nSize, 0);
+        QCOMPARE(view.session().m_nDifficulty, -1);
+        QCOMPARE(view.session().m_nSoundOff, 0);
+        QCOMPARE(view.session().m_nHideHints, 0);
+        QCOMPARE(view.session().m_nTileset, 4);
+        QCOMPARE(view.session().m_nGameType, 0);
+        QCOMPARE(view.session().m_bLayoutPending, 1);
         QCOMPARE(g_nTileSize, 40);
-        const CPuzzle& board = view.m_puzzle;
+        const CPuzzle& board = view.session().m_puzzle;
         QCOMPARE(board.m_nCols, 7);
         QCOMPARE(board.m_nRows, 7);
         QCOMPARE(board.m_nDifficulty, -1);
@@ -85,10 +85,10 @@ private slots:
                           {"musicon", "1"},  {"HintON", "1"}, {"TypeOfGame", "1"}};
         CMyQuorbixView view(Services());
         view.OnCreate();
-        QCOMPARE(view.m_nTileset, 2);
-        QCOMPARE(view.m_nSoundOff, 1);
-        QCOMPARE(view.m_nGameType, 1);
-        const CPuzzle& board = view.m_puzzle;
+        QCOMPARE(view.session().m_nTileset, 2);
+        QCOMPARE(view.session().m_nSoundOff, 1);
+        QCOMPARE(view.session().m_nGameType, 1);
+        const CPuzzle& board = view.session().m_puzzle;
         QCOMPARE(board.m_nCols, 10);
         QCOMPARE(board.m_nRows, 10);
         QCOMPARE(board.m_nDifficulty, 1);
@@ -120,7 +120,7 @@ private slots:
         CMyQuorbixView view(Services());
         view.OnCreate();
         QCOMPARE(g_nTileSize, tile);
-        QCOMPARE(int(view.m_puzzle.m_nTileW), tile);
+        QCOMPARE(int(view.session().m_puzzle.m_nTileW), tile);
     }
 
     // The main window's client area is (W + 4) T x H T + 115, the view 4 pixels smaller inside
@@ -150,14 +150,14 @@ private slots:
         // From the biggest board down and back up, so both directions are covered.
         for (int from : {5, 0}) {
             g_nTileSize = 40;
-            view->m_nSize = static_cast<std::int16_t>(from);
-            view->m_bLayoutPending = 1;
-            view->RedrawGame();
+            view->session().m_nSize = static_cast<std::int16_t>(from);
+            view->session().m_bLayoutPending = 1;
+            view->session().RedrawGame();
             g_nTileSize = tile;
-            view->m_nSize = static_cast<std::int16_t>(size);
-            view->m_bLayoutPending = 1;
-            view->RedrawGame();
-            QCOMPARE(view->m_bLayoutPending, 0);
+            view->session().m_nSize = static_cast<std::int16_t>(size);
+            view->session().m_bLayoutPending = 1;
+            view->session().RedrawGame();
+            QCOMPARE(view->session().m_bLayoutPending, 0);
             QCOMPARE(frame.centralWidget()->size(), client);
             QCOMPARE(view->size(), client - QSize(4, 4));
             QCOMPARE(view->surface().width(), client.width() - 4);
@@ -182,7 +182,7 @@ private slots:
         QCOMPARE(view->surface().pixel(600, 100), 0x90C4F4u);
         QCOMPARE(view->surface().pixel(0, 0), 0x90C4F4u);
         QCOMPARE(view->surface().pixel(635, 104), 0x90C4F4u);
-        const std::uint32_t background = view->palette().color(QPalette::Window).rgb() & 0xFFFFFF;
+        const std::uint32_t background = view->palette().color(QPalette::Base).rgb() & 0xFFFFFF;
         QCOMPARE(view->surface().pixel(300, 105 + 480 + 2), background);
         QCOMPARE(view->surface().pixel(300, 90), art::kBand);
         QCOMPARE(frame.windowTitle(), QString());
@@ -208,11 +208,11 @@ private slots:
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         CMyQuorbixView* view = frame.view();
-        view->RedrawGame();
+        view->session().RedrawGame();
         const auto visible = Pixels(view->surface());
-        view->OnTimer(1001);
+        view->session().OnTimer();
         QCOMPARE(Pixels(view->surface()) != visible, blinks);
-        view->OnTimer(1001);
+        view->session().OnTimer();
         QVERIFY(Pixels(view->surface()) == visible);
     }
 
@@ -222,7 +222,7 @@ private slots:
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         CMyQuorbixView* view = frame.view();
-        view->RedrawGame();
+        view->session().RedrawGame();
         const auto visible = Pixels(view->surface());
         QTRY_VERIFY_WITH_TIMEOUT(Pixels(view->surface()) != visible, 5000);
     }

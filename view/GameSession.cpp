@@ -1,0 +1,282 @@
+// The session's life, its drawing, the turn played frame by frame, and the input queue. The
+// commands live in Commands.cpp.
+#include "view/GameSession.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <algorithm>
+
+#include "platform/Sound.h"
+#include "platform/Timings.h"
+#include "settings/SettingsStore.h"
+
+namespace {
+
+constexpr std::uint32_t kTopFill = 0x90C4F4;  // RGB(144, 196, 244) behind the toolbar
+constexpr int kTopRows = 105;                 // rows 0 .. 104: the top area
+constexpr int kScreenFallback = 768;          // screen height when no screen is known
+
+}  // namespace
+
+CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
+    : m_services(services),
+      m_host(host),
+      m_nFrameHoldMs(services.frameHoldMs >= 0 ? services.frameHoldMs : timing::kFrameHoldMs) {
+    // A provisional 7 x 7 board; OnCreate replaces it with the board of the stored settings.
+    m_puzzle.Restart(0, 0);
+
+    if (m_services.store) {
+        const settings::GameSettings stored = settings::ReadGameSettings(*m_services.store);
+        m_nTileset = stored.tileset;
+        m_nSize = stored.size;
+        m_nDifficulty = stored.difficulty;
+        m_nSoundOff = stored.soundOff;
+        m_nHideHints = stored.hideHints;
+        m_nGameType = stored.gameType;
+    }
+    // A size or difficulty the board cannot take falls back to its default.
+    if (m_nSize < 0 || m_nSize > 5)
+        m_nSize = 0;
+    if (m_nDifficulty < -1 || m_nDifficulty > 1)
+        m_nDifficulty = -1;
+    if (m_services.sound)
+        m_services.sound->setEnabled(m_nSoundOff == 0);
+
+    m_puzzle.SetTournament(m_nGameType);
+
+    m_frameTimer.setSingleShot(true);
+    m_frameTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_frameTimer, &QTimer::timeout, this, &CGameSession::OnFrameDue);
+    connect(&m_blinkTimer, &QTimer::timeout, this, &CGameSession::OnTimer);
+}
+
+CGameSession::~CGameSession() = default;
+
+void CGameSession::OnCreate() {
+    m_puzzle.SetTileset(m_nTileset);
+    g_nTileSize = (ScreenHeight() < 700 && m_nSize > 3) ? 30 : 40;
+    const auto edge = static_cast<short>(m_nSize + 7);
+    m_puzzle.NewBoard(edge, edge, m_nDifficulty, m_nHideHints, 0);
+    m_blinkTimer.start(timing::kBlinkMs);
+}
+
+int CGameSession::ScreenHeight() const {
+    if (m_services.screenHeight)
+        return m_services.screenHeight();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        return screen->geometry().height();
+    return kScreenFallback;
+}
+
+// --- Drawing -------------------------------------------------------------------------------------
+
+void CGameSession::Resize(int width, int height) {
+    m_surface.resize(width, height, m_host.Background());
+}
+
+void CGameSession::OnDraw() {
+    const std::uint32_t background = m_host.Background();
+    m_surface.fill(0, 0, m_surface.width(), m_surface.height(), background);
+    m_surface.fill(0, 0, m_surface.width(), kTopRows, kTopFill);
+    m_bPainting = true;
+    RedrawGame();
+    m_bPainting = false;
+}
+
+void CGameSession::DrawFrame(const CPuzzle& board) {
+    if (m_bLayoutPending) {
+        FitWindowToBoard();
+        m_bLayoutPending = 0;
+    }
+    const QSize view = m_host.ViewSize();
+    if (m_surface.width() != view.width() || m_surface.height() != view.height())
+        Resize(view.width(), view.height());
+    const render::ToolbarState state{m_nSoundOff, m_nHideHints, m_nGameType};
+    m_toolbar.Draw(m_surface, m_surface.width(), state);
+    // Drawing counts the moves of the board it draws, to place the hint frames.
+    const_cast<CPuzzle&>(board).Draw(m_surface);
+    if (!m_bPainting)
+        m_host.Present(QRect());
+}
+
+void CGameSession::RedrawGame() {
+    // While a turn plays, the screen shows its current frame.
+    if (m_bBusy && m_nShown < m_frames.size())
+        DrawFrame(m_frames[m_nShown].board);
+    else
+        DrawFrame(m_puzzle);
+}
+
+void CGameSession::DrawToolbarButton(int index) {
+    if (index < 0 || index >= render::kToolbarButtons)
+        return;
+    const int w = m_surface.width();
+    const render::ToolbarState state{m_nSoundOff, m_nHideHints, m_nGameType};
+    m_toolbar.Draw(m_surface, w, state, index);
+    m_host.Present(QRect(render::ToolbarOrigin(w) + render::kButtonPitch * index,
+                         render::kToolbarTop, render::kButtonSize, render::kButtonSize));
+}
+
+void CGameSession::FitWindowToBoard() {
+    // Held as 16-bit values, like every size the board works with.
+    const auto clientW = static_cast<std::int16_t>((m_nSize + 11) * g_nTileSize);
+    const auto clientH = static_cast<std::int16_t>((m_nSize + 7) * g_nTileSize + 115);
+    m_host.FitToBoard(clientW, clientH);
+}
+
+// --- Input ---------------------------------------------------------------------------------------
+
+void CGameSession::OnLButtonDown(int x, int y) {
+    if (m_bBusy) {
+        m_pending.push_back({Pending::Kind::Click, x, y});
+        return;
+    }
+    switch (m_toolbar.ClickTarget()) {
+        case render::kButtonHints:
+            OnGetHints();
+            return;
+        case render::kButtonNew:
+            OnNewGame();
+            return;
+        case render::kButtonTileset:
+            OnNextTileset();
+            return;
+        case render::kButtonType:
+            if (m_nGameType == 0)
+                OnGameTournament();
+            else
+                OnGameSimple();
+            return;
+        case render::kButtonSound:
+            OnSoundSwitch();
+            return;
+        default:
+            PlayTurn(x, y);
+            return;
+    }
+}
+
+void CGameSession::OnMouseMove(int x, int y) {
+    if (m_bBusy) {
+        // Only where the pointer ends up matters: a move replaces the move queued just before.
+        if (!m_pending.empty() && m_pending.back().kind == Pending::Kind::Move)
+            m_pending.back() = {Pending::Kind::Move, x, y};
+        else
+            m_pending.push_back({Pending::Kind::Move, x, y});
+        return;
+    }
+    DrawToolbarButton(m_toolbar.OnMouseMove(x, y, m_surface.width()));
+}
+
+void CGameSession::OnTimer() {
+    // Ticks during a turn become one tick after it.
+    if (m_bBusy) {
+        m_bTickPending = true;
+        return;
+    }
+    m_puzzle.ToggleHintFrames(m_surface);
+    m_host.Present(QRect());
+}
+
+void CGameSession::RunPending() {
+    if (m_bTickPending && !m_bBusy) {
+        m_bTickPending = false;
+        OnTimer();
+    }
+    while (!m_bBusy && !m_pending.empty()) {
+        const Pending input = m_pending.front();
+        m_pending.pop_front();
+        Dispatch(input);
+    }
+}
+
+void CGameSession::Dispatch(const Pending& input) {
+    switch (input.kind) {
+        case Pending::Kind::Click:
+            OnLButtonDown(input.a, input.b);
+            break;
+        case Pending::Kind::Move:
+            OnMouseMove(input.a, input.b);
+            break;
+        case Pending::Kind::Command:
+            OnCommand(input.a);
+            break;
+    }
+}
+
+// --- The turn ------------------------------------------------------------------------------------
+
+void CGameSession::PlayTurn(int x, int y) {
+    // The whole turn is worked out first, each step's board kept as one frame; the event loop
+    // then shows the frames one by one.
+    m_frames.clear();
+    CPuzzle board = m_puzzle;
+    m_turnEnd = board.PlayClick(
+        x, y, m_nGameType, m_nHideHints,
+        [&] {
+            m_frames.push_back({board, false});
+        },
+        [&](SettleStep step) {
+            m_frames.push_back({board, step == SettleStep::Clear});
+        });
+    m_puzzle = board;
+
+    m_bBusy = true;
+    m_turnClock.start();
+    // The click's frame, then at once the first step of the cascade; every step after that
+    // follows when the one before has been held for the frame time.
+    PresentFrame(0);
+    if (m_frames.size() > 1) {
+        PresentFrame(1);
+        m_frameTimer.start(m_nFrameHoldMs);
+    } else {
+        FinishTurn();
+    }
+}
+
+void CGameSession::PresentFrame(std::size_t index) {
+    m_nShown = index;
+    const Frame& frame = m_frames[index];
+    if (frame.clearing && m_services.sound)
+        m_services.sound->Play(platform::SoundId::Move);
+    DrawFrame(frame.board);
+    emit framePresented(static_cast<int>(index));
+}
+
+void CGameSession::OnFrameDue() {
+    const std::size_t next = m_nShown + 1;
+    if (next >= m_frames.size()) {
+        FinishTurn();
+        return;
+    }
+    PresentFrame(next);
+    // Frame k (from 1) is due k - 1 frame times after the turn began; waiting for the due time
+    // rather than a fixed interval keeps a late frame from delaying all that follow.
+    const qint64 due = static_cast<qint64>(next) * m_nFrameHoldMs;
+    m_frameTimer.start(static_cast<int>(std::max<qint64>(0, due - m_turnClock.elapsed())));
+}
+
+void CGameSession::FinishTurn() {
+    m_frames.clear();
+    m_nShown = 0;
+    switch (m_turnEnd) {
+        case TurnEnd::NextLevel:
+            RedrawGame();
+            break;
+        case TurnEnd::GameOver:
+            GameOver();  // records the result and starts a new game
+            RedrawGame();
+            break;
+        case TurnEnd::Continue:
+            break;
+    }
+    m_turnEnd = TurnEnd::Continue;
+    m_bBusy = false;
+    emit turnFinished();
+    RunPending();
+}
+
+void CGameSession::GameOver() {
+    m_host.EndOfGame(m_nGameType == 1, m_nSize, m_nDifficulty, m_puzzle.GetScore());
+    OnNewGame();
+}

@@ -1,0 +1,162 @@
+// The game session: the board, the six game settings, the toolbar, the commands and the turn.
+// It has no widget of its own. It draws into its surface and tells the window that shows it
+// (its host) when to present what it drew; a turn is computed at once and then played frame by
+// frame by the event loop, with the sound of each clearing pass started with its frame. Input
+// that arrives while a turn plays waits in a queue and is handled, in order, after it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QTimer>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/Puzzle.h"
+#include "platform/Surface.h"
+#include "view/Toolbar.h"
+
+namespace settings {
+class ISettingsStore;
+}
+namespace platform {
+class ISound;
+}
+
+// What the session needs from the world, injected so tests can replace each piece.
+struct ViewServices {
+    settings::ISettingsStore* store = nullptr;  // required
+    platform::ISound* sound = nullptr;          // required
+    std::function<int()> screenHeight;          // primary screen height; empty: the real one
+    int frameHoldMs = -1;                       // how long a frame of a cascade stays; <0: default
+};
+
+// The window that shows a session.
+class ISessionHost {
+public:
+    virtual ~ISessionHost() = default;
+    // Sizes the main window so that its client area is clientW x clientH, and the view inside
+    // it, at once.
+    virtual void FitToBoard(int clientW, int clientH) = 0;
+    // The view's client size now.
+    virtual QSize ViewSize() const = 0;
+    // Puts the surface's rectangle on the screen now (a null rectangle: all of it).
+    virtual void Present(const QRect& rect) = 0;
+    // The colour of the view's background, 0xRRGGBB.
+    virtual std::uint32_t Background() const = 0;
+    // The end of a game: the result compared with the best results, the dialogs shown (modal)
+    // and a qualifying entry stored. Returns when the player has closed them.
+    virtual void EndOfGame(bool tournament, int sizeIndex, int difficulty, std::int32_t result) = 0;
+    virtual void ShowHelp() = 0;
+    virtual void ShowBestResults(bool tournament) = 0;
+};
+
+class CGameSession : public QObject {
+    Q_OBJECT
+
+public:
+    // A provisional Restart(0, 0), then the six settings read from the store.
+    CGameSession(const ViewServices& services, ISessionHost& host);
+    ~CGameSession() override;
+
+    // The window exists: tileset, tile size from the screen height, the first board, the blink
+    // timer.
+    void OnCreate();
+
+    // --- Input from the window (queued while a turn plays) ------------------------------------
+    void OnLButtonDown(int x, int y);
+    void OnMouseMove(int x, int y);
+    void OnCommand(int command);
+    void OnTimer();
+    bool IsCommandChecked(int command) const;
+
+    // --- Drawing -------------------------------------------------------------------------------
+    void Resize(int width, int height);  // the view's client size changed
+    void OnDraw();                       // the window's paint: erase, top fill, full redraw
+    void RedrawGame();                   // draws everything and presents it
+    void DrawToolbarButton(int index);   // one button, drawn and presented at once
+    const platform::Surface& surface() const { return m_surface; }
+
+    // --- Commands ------------------------------------------------------------------------------
+    void OnNewGame();
+    void OnSizeCommand(int sizeIndex);
+    void OnDifficultyCommand(int difficulty);
+    void OnTilesetCommand(int tileset);
+    void OnGetHints();
+    void OnGameSimple();
+    void OnGameTournament();
+    void OnNextTileset();
+    void OnSoundSwitch();
+
+    // The end of a game: the result recorded, then a new game.
+    void GameOver();
+
+    // Whether a turn is being played (input then waits).
+    bool IsBusy() const { return m_bBusy; }
+    int FrameHoldMs() const { return m_nFrameHoldMs; }
+    const CToolbar& toolbar() const { return m_toolbar; }
+
+    // --- The game's state ----------------------------------------------------------------------
+    std::int16_t m_nSize = 0;
+    std::int16_t m_nDifficulty = -1;
+    std::int16_t m_nSoundOff = 0;
+    std::int16_t m_nHideHints = 0;
+    std::int32_t m_nTileset = 4;
+    CPuzzle m_puzzle;  // between turns what the screen shows; during one, the board it ends with
+    std::uint8_t m_bLayoutPending = 1;
+    std::int32_t m_nGameType = 0;
+
+signals:
+    // A frame of a turn was presented (index 0: the click; then one per clearing, falling and
+    // refill step), and a turn ended with its board at rest.
+    void framePresented(int index);
+    void turnFinished();
+
+private:
+    // One input that waits for the turn to end.
+    struct Pending {
+        enum class Kind { Click, Move, Command } kind;
+        int a = 0;
+        int b = 0;
+    };
+    struct Frame {
+        CPuzzle board;
+        bool clearing = false;  // a clearing pass: its sound starts with the frame
+    };
+
+    int ScreenHeight() const;
+    void DrawFrame(const CPuzzle& board);
+    void FitWindowToBoard();
+    void PlayTurn(int x, int y);
+    void PresentFrame(std::size_t index);
+    void OnFrameDue();
+    void FinishTurn();
+    void RunPending();
+    void Dispatch(const Pending& input);
+    void WriteSetting(std::string_view key, int value);
+
+    ViewServices m_services;
+    ISessionHost& m_host;
+    platform::Surface m_surface;
+    CToolbar m_toolbar;
+    int m_nFrameHoldMs;
+
+    // The turn being played.
+    bool m_bBusy = false;
+    std::vector<Frame> m_frames;
+    std::size_t m_nShown = 0;  // index of the frame on the screen
+    TurnEnd m_turnEnd = TurnEnd::Continue;
+    QElapsedTimer m_turnClock;
+    QTimer m_frameTimer;
+
+    // What waits for the turn to end.
+    std::deque<Pending> m_pending;
+    bool m_bTickPending = false;
+
+    QTimer m_blinkTimer;
+    bool m_bPainting = false;  // inside the window's paint: the paint itself presents
+};
