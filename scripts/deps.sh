@@ -10,6 +10,7 @@ packages=(
     appstream desktop-file-utils
     qt6-wayland weston
     dpkg-dev lintian
+    xvfb libxcb1-dev
 )
 
 missing=()
