@@ -113,7 +113,19 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     m_pStateTimer->setInterval(kStateTickMs);
     connect(m_pStateTimer, &QTimer::timeout, this, &CMainFrame::OnStateTick);
 
+    // The first paint of the view draws the whole game; what waits for the first frame follows it.
+    m_pView->installEventFilter(this);
+
     m_pView->OnCreate();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // A paint before the window has its fixed size is not the final picture yet.
+    if (watched == m_pView && event->type() == QEvent::Paint && minimumSize() == maximumSize()) {
+        m_pView->removeEventFilter(this);
+        QTimer::singleShot(0, this, &CMainFrame::firstFrameShown);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 CMainFrame::~CMainFrame() = default;

@@ -27,7 +27,12 @@ public:
     // Shows the About box (modal).
     void OnAppAbout();
 
+signals:
+    // The view's first paint is on the screen; comes once, from the event loop.
+    void firstFrameShown();
+
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

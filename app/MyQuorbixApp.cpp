@@ -2,10 +2,14 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
 
 #include "app/MainFrame.h"
 
 namespace {
+
+// When the icon and the sound come at the latest.
+constexpr int kLateStartMs = 1000;
 
 QIcon ProgramIcon() {
     QIcon icon;
@@ -24,9 +28,6 @@ CMyQuorbixApp::CMyQuorbixApp(int& argc, char** argv) : QApplication(argc, argv) 
     setOrganizationName(QStringLiteral("Velmont"));
     setApplicationVersion(QStringLiteral("1.91"));
     setDesktopFileName(QStringLiteral("example.velmont_games.Quorbix"));
-    const QIcon icon = ProgramIcon();
-    if (!icon.isNull())
-        setWindowIcon(icon);
 }
 
 CMyQuorbixApp::~CMyQuorbixApp() = default;
@@ -34,11 +35,30 @@ CMyQuorbixApp::~CMyQuorbixApp() = default;
 bool CMyQuorbixApp::InitInstance() {
     // Arguments (a file name, say) change nothing: the game has no document to open.
     m_pStore = settings::CreateUserSettingsStore();
-    m_pSound = platform::CreateSystemSound();
+    m_pSound = std::make_unique<CLateSound>();
     ViewServices services;
     services.store = m_pStore.get();
     services.sound = m_pSound.get();
     m_pMainFrame = std::make_unique<CMainFrame>(services);
+    connect(m_pMainFrame.get(), &CMainFrame::firstFrameShown, this,
+            &CMyQuorbixApp::AfterFirstFrame);
+    // A window that is never painted (started minimised, say) gets them a little later anyway.
+    QTimer::singleShot(kLateStartMs, this, &CMyQuorbixApp::AfterFirstFrame);
+    // The full redraw fits the window to the board. Done before the window is shown, the first
+    // frame on the screen is the whole game at its final size: no frame at a passing size, and no
+    // wait for the window system to resize the window before the game can be drawn.
+    m_pMainFrame->view()->session().RedrawGame();
     m_pMainFrame->show();
     return true;
+}
+
+void CMyQuorbixApp::AfterFirstFrame() {
+    if (m_pSound->isAttached())
+        return;
+    // Decoding the icon's pictures (and finding Qt's image plugins for that) took a sixth of the
+    // processor time to the first frame when it came before it.
+    const QIcon icon = ProgramIcon();
+    if (!icon.isNull())
+        setWindowIcon(icon);
+    m_pSound->Attach(platform::CreateSystemSound());
 }

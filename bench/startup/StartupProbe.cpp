@@ -4,7 +4,10 @@
 //
 // Usage: bench_startup_probe PROGRAM [ARGS...]
 // DISPLAY names the X server (one without a window manager, such as Xvfb); the program inherits
-// the environment. Prints one line: map_ms=.. frame_ms=.. rss_kb=.. pss_kb=.. blink_pct=..
+// the environment. Prints one line: map_ms=.. frame_ms=.. rss_kb=.. pss_kb=.. cpu_map_ms=..
+// cpu_frame_ms=.. blink_pct=..
+// The cpu_ figures are the processor time all the program's threads had used by the mapping and
+// by the first complete frame: on a busy machine they vary far less than the times on the clock.
 //
 // The settled picture is the window's content 3 s after the start. Pixels that change from 1 s
 // after the mapping on (the game's blinking hint frames) are left out of the comparison;
@@ -47,7 +50,8 @@ void SleepMs(double ms) {
 }
 
 struct Picture {
-    double ms = 0;  // since the start
+    double ms = 0;     // since the start
+    double cpuMs = 0;  // processor time the program had used by then
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> pixels;  // 4 bytes a pixel
@@ -99,6 +103,16 @@ long ProcKb(pid_t pid, const char* file, const std::string& name) {
     return -1;
 }
 
+// The processor time all threads of a process have used so far. The kernel's process clock counts
+// the time of threads running at that moment too (the scheduler's figures in /proc lag behind).
+double CpuMs(pid_t pid) {
+    clockid_t clock{};
+    timespec ts{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &ts) != 0)
+        return -1;
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +148,7 @@ int main(int argc, char** argv) {
     // The first top-level window that is mapped.
     xcb_window_t window = XCB_NONE;
     double mapMs = 0;
+    double cpuMapMs = 0;
     pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
     while (window == XCB_NONE) {
         if (elapsed() > kMapTimeoutMs || waitpid(pid, nullptr, WNOHANG) == pid)
@@ -145,6 +160,7 @@ int main(int argc, char** argv) {
                 if (!map->override_redirect) {
                     window = map->window;
                     mapMs = elapsed();
+                    cpuMapMs = CpuMs(pid);
                 }
             }
             std::free(event);
@@ -157,8 +173,10 @@ int main(int argc, char** argv) {
     long pss = -1;
     while (elapsed() < kSettledMs) {
         if (auto p = Grab(c, window, elapsed());
-            p && (pictures.empty() || !p->SameAs(pictures.back())))
+            p && (pictures.empty() || !p->SameAs(pictures.back()))) {
+            p->cpuMs = CpuMs(pid);
             pictures.push_back(std::move(*p));
+        }
         if (rss < 0 && elapsed() >= kMemoryMs) {
             rss = ProcKb(pid, "status", "VmRSS");
             pss = ProcKb(pid, "smaps_rollup", "Pss");
@@ -187,7 +205,17 @@ int main(int argc, char** argv) {
 
     // The first picture that matches the settled one, blinking pixels aside.
     double frameMs = -1;
+    double cpuFrameMs = 0;
     for (const Picture& p : pictures) {
+        if (std::getenv("PROBE_DEBUG")) {
+            std::size_t diff = 0;
+            if (p.SameSizeAs(settled))
+                for (std::size_t i = 0; i < count; ++i)
+                    diff += !blinking[i] &&
+                            std::memcmp(&p.pixels[i * 4], &settled.pixels[i * 4], 3) != 0;
+            std::fprintf(stderr, "picture at %.1f ms cpu %.1f: %dx%d, %zu pixels differ\n", p.ms,
+                         p.cpuMs, p.width, p.height, diff);
+        }
         if (!p.SameSizeAs(settled))
             continue;
         bool same = true;
@@ -195,6 +223,7 @@ int main(int argc, char** argv) {
             same = blinking[i] || std::memcmp(&p.pixels[i * 4], &settled.pixels[i * 4], 3) == 0;
         if (same) {
             frameMs = p.ms;
+            cpuFrameMs = p.cpuMs;
             break;
         }
     }
@@ -204,7 +233,10 @@ int main(int argc, char** argv) {
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
     xcb_disconnect(c);
-    std::printf("map_ms=%.1f frame_ms=%.1f rss_kb=%ld pss_kb=%ld blink_pct=%.2f\n", mapMs, frameMs,
-                rss, pss, 100.0 * static_cast<double>(blinks) / static_cast<double>(count));
+    std::printf(
+        "map_ms=%.1f frame_ms=%.1f rss_kb=%ld pss_kb=%ld cpu_map_ms=%.1f cpu_frame_ms=%.1f "
+        "blink_pct=%.2f\n",
+        mapMs, frameMs, rss, pss, cpuMapMs, cpuFrameMs,
+        100.0 * static_cast<double>(blinks) / static_cast<double>(count));
     return 0;
 }

@@ -3,7 +3,8 @@
 # side by side under one Xvfb: STARTS interleaved starts of each (7 unless given), each with a
 # clean home, and the medians and ratios of the time to the window being mapped, the time to the
 # first complete frame (the picture the window settles on: board, status, toolbar) and the memory
-# held 2.5 s after the start. Run by hand; the machine should be otherwise idle.
+# held 2.5 s after the start; also the processor time used by then, which a busy machine disturbs
+# less than the clock. Run by hand; the machine should be otherwise idle.
 # Usage: bench/startup/startup.sh [STARTS]
 # The build folder is $BUILD_DIR, build-release (a Release build made here) if unset.
 set -euo pipefail
@@ -72,14 +73,19 @@ awk '
         return (m % 2) ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
     }
     END {
-        printf "\n%-13s %10s %16s %10s %10s\n", "medians", "mapped ms", "first frame ms", "RSS MB", "PSS MB"
+        printf "\n%-8s %10s %15s %8s %8s %13s %15s\n", "medians", "mapped ms", "first frame ms", \
+            "RSS MB", "PSS MB", "CPU@map ms", "CPU@frame ms"
         for (w = 1; w <= 2; ++w) {
             who = w == 1 ? "bare" : "game"
             map[who] = median(who, "map_ms"); frame[who] = median(who, "frame_ms")
             rss[who] = median(who, "rss_kb"); pss[who] = median(who, "pss_kb")
-            printf "%-13s %10.1f %16.1f %10.1f %10.1f\n", who, map[who], frame[who], rss[who] / 1024, pss[who] / 1024
+            cpumap[who] = median(who, "cpu_map_ms"); cpuframe[who] = median(who, "cpu_frame_ms")
+            printf "%-8s %10.1f %15.1f %8.1f %8.1f %13.1f %15.1f\n", who, map[who], frame[who], \
+                rss[who] / 1024, pss[who] / 1024, cpumap[who], cpuframe[who]
         }
         printf "\ngame mapped in %.2fx the bare window'"'"'s time (goal: at most 1.10x)\n", map["game"] / map["bare"]
         printf "first complete frame in %.2fx the bare window'"'"'s mapping (goal: at most 1.20x)\n", frame["game"] / map["bare"]
         printf "resident memory %+.1f MB against the bare window (goal: at most +3.0 MB)\n", (rss["game"] - rss["bare"]) / 1024
+        printf "processor time: %.2fx the bare window'"'"'s by the mapping, %.2fx by the first complete frame\n", \
+            cpumap["game"] / cpumap["bare"], cpuframe["game"] / cpumap["bare"]
     }' "$work/results"

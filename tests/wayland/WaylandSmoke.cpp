@@ -133,6 +133,9 @@ private slots:
         // The view's top rows are the sky-blue band.
         const QImage view = Frame()->view()->grab().toImage();
         QCOMPARE(view.pixelColor(2, 2), QColor(144, 196, 244));
+        // What follows the first frame has come: the program's icon and the sound player.
+        QTRY_VERIFY(!QGuiApplication::windowIcon().isNull());
+        QTRY_VERIFY(m_app.sound()->isAttached());
     }
 
     void survivesMaximise() { Request(Qt::WindowMaximized); }

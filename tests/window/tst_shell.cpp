@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "app/AboutDlg.h"
+#include "app/LateSound.h"
 #include "app/MainFrame.h"
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
@@ -195,6 +196,27 @@ private slots:
             QCOMPARE(markColours(n), 1);
         }
         size->hide();
+    }
+
+    // The player the game starts with plays nothing until the desktop's player is attached, then
+    // plays through it; switched off, it plays through nothing.
+    void lateSoundPlaysOnceAttached() {
+        struct Recorder : platform::ISound {
+            std::vector<platform::SoundId>* played;
+            explicit Recorder(std::vector<platform::SoundId>* p) : played(p) {}
+            void Start(platform::SoundId id) override { played->push_back(id); }
+        };
+        std::vector<platform::SoundId> played;
+        CLateSound sound;
+        sound.Play(platform::SoundId::Move);
+        QVERIFY(!sound.isAttached());
+        sound.Attach(std::make_unique<Recorder>(&played));
+        sound.Play(platform::SoundId::Win);
+        sound.setEnabled(false);
+        sound.Play(platform::SoundId::Best);
+        sound.setEnabled(true);
+        sound.Play(platform::SoundId::Best);
+        QCOMPARE(played, (std::vector{platform::SoundId::Win, platform::SoundId::Best}));
     }
 
     void aboutBox() {
