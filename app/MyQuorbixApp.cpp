@@ -11,9 +11,12 @@ namespace {
 // When the icon and the sound come at the latest.
 constexpr int kLateStartMs = 1000;
 
+// The window's icon, at the sizes title bars, task bars and window lists show it. Every size is
+// decoded when added and kept for the program's life, and an X11 window carries all of them, so
+// the large ones stay out: desktops take those from the installed icons, through the desktop file.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
         const QString path = QStringLiteral(":/res/icons/quorbix-%1.png").arg(size);
         if (QFile::exists(path))
             icon.addFile(path, QSize(size, size));
