@@ -1,5 +1,9 @@
 #include "platform/Bitmaps.h"
 
+#include <QString>
+#include <cmath>
+#include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "res/ResourceTable.h"
@@ -7,35 +11,127 @@
 namespace platform {
 namespace {
 
+// Everything known of one resource number. The larger pictures are decoded at their first use:
+// a game at ratio 1 never loads them.
+struct Entry {
+    Bitmap bitmap;                                    // 1x
+    std::optional<QImage> drawn[res::kMaxScale + 1];  // [2], [3]; nullopt: not looked for yet
+    std::map<long long, QImage> atScale;              // by scale x 1000
+};
+
 // Every picture asked for so far, including the failures (as null bitmaps), so each resource is
 // decoded at most once. Elements of an unordered_map keep their address when others are added,
 // so the references handed out stay valid.
-std::unordered_map<int, Bitmap>& Cache() {
-    static std::unordered_map<int, Bitmap> cache;
+std::unordered_map<int, Entry>& Cache() {
+    static std::unordered_map<int, Entry> cache;
     return cache;
 }
 
 // Pictures are kept as RGB32, the surface's own format, so drawing them is a plain copy.
-Bitmap Decode(const QImage& image) {
+QImage Decode(const QImage& image) {
     if (image.isNull())
-        return Bitmap();
-    return Bitmap(image.convertToFormat(QImage::Format_RGB32));
+        return QImage();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture drawn at a scale, which says so in its device pixel ratio (a painter then draws it
+// at its logical size).
+QImage Load(int resourceId, int scale) {
+    const std::string path = res::BitmapPathAtScale(resourceId, scale);
+    if (path.empty())
+        return QImage();
+    QImage image = Decode(QImage(QString::fromStdString(path)));
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+Entry& EntryOf(int resourceId) {
+    auto& cache = Cache();
+    auto found = cache.find(resourceId);
+    if (found != cache.end())
+        return found->second;
+    Entry& e = cache[resourceId];
+    e.bitmap = Bitmap(Load(resourceId, 1), resourceId);
+    return e;
+}
+
+// The drawn picture at an integer scale of 2 or 3 (null when there is none).
+const QImage& Drawn(Entry& e, int scale) {
+    std::optional<QImage>& slot = e.drawn[scale];
+    if (!slot)
+        slot = e.bitmap.isNull() ? QImage() : Load(e.bitmap.resourceId(), scale);
+    return *slot;
+}
+
+// The smallest drawn scale at or above `wanted`, else the largest below it; 1 when there is only
+// the 1x picture.
+int NearestDrawn(Entry& e, int wanted) {
+    for (int s = std::max(wanted, 2); s <= res::kMaxScale; ++s)
+        if (!Drawn(e, s).isNull())
+            return s;
+    for (int s = std::min(wanted, res::kMaxScale + 1) - 1; s >= 2; --s)
+        if (!Drawn(e, s).isNull())
+            return s;
+    return 1;
 }
 
 }  // namespace
 
 const Bitmap& Bitmaps::Get(int resourceId) {
-    auto& cache = Cache();
-    auto found = cache.find(resourceId);
-    if (found != cache.end())
-        return found->second;
-    const char* path = res::BitmapPath(resourceId);
-    Bitmap bitmap = path ? Decode(QImage(QString::fromLatin1(path))) : Bitmap();
-    return cache.emplace(resourceId, std::move(bitmap)).first->second;
+    return EntryOf(resourceId).bitmap;
 }
 
-void Bitmaps::Override(int resourceId, QImage image) {
-    Cache().insert_or_assign(resourceId, Decode(image));
+Bitmaps::Picture Bitmaps::Best(const Bitmap& bitmap, qreal ratio) {
+    if (!(ratio > 1.0) || bitmap.resourceId() < 0 || bitmap.isNull())
+        return {&bitmap.image(), 1};
+    Entry& e = EntryOf(bitmap.resourceId());
+    const int wanted = static_cast<int>(std::ceil(ratio - 1e-9));
+    const int scale = NearestDrawn(e, wanted);
+    return scale == 1 ? Picture{&e.bitmap.image(), 1} : Picture{&Drawn(e, scale), scale};
+}
+
+const QImage& Bitmaps::AtScale(int resourceId, qreal scale) {
+    Entry& e = EntryOf(resourceId);
+    if (e.bitmap.isNull() || !(scale > 0))
+        return e.bitmap.image();
+    const long long key = std::llround(scale * 1000);
+    if (key == 1000)
+        return e.bitmap.image();
+    if (key % 1000 == 0 && key / 1000 <= res::kMaxScale) {
+        const QImage& drawn = Drawn(e, static_cast<int>(key / 1000));
+        if (!drawn.isNull())
+            return drawn;
+    }
+    auto found = e.atScale.find(key);
+    if (found != e.atScale.end())
+        return found->second;
+    const int from = scale <= 1.0 ? 1 : NearestDrawn(e, static_cast<int>(std::ceil(scale - 1e-9)));
+    const QImage& source = from == 1 ? e.bitmap.image() : Drawn(e, from);
+    const int w = std::max(1, static_cast<int>(std::lround(e.bitmap.width() * scale)));
+    const int h = std::max(1, static_cast<int>(std::lround(e.bitmap.height() * scale)));
+    QImage scaled = source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_RGB32);
+    scaled.setDevicePixelRatio(scale);
+    return e.atScale.emplace(key, std::move(scaled)).first->second;
+}
+
+void Bitmaps::Override(int resourceId, QImage image, int scale) {
+    if (scale < 1 || scale > res::kMaxScale)
+        return;
+    auto& cache = Cache();
+    auto found = cache.find(resourceId);
+    Entry& e = found != cache.end() ? found->second : cache[resourceId];
+    e.atScale.clear();
+    if (scale == 1) {
+        e.bitmap = Bitmap(Decode(image), resourceId);
+        for (std::optional<QImage>& slot : e.drawn)
+            slot = QImage();
+    } else {
+        if (found == cache.end())
+            e.bitmap = Bitmap(Load(resourceId, 1), resourceId);
+        e.drawn[scale] = Decode(image);
+        e.drawn[scale]->setDevicePixelRatio(scale);
+    }
 }
 
 void Bitmaps::Forget() {

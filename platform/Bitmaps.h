@@ -1,4 +1,6 @@
 // Bitmaps addressed by resource number, decoded once from the embedded resources and cached.
+// Every bitmap is drawn at 1x, 2x and 3x its size; a surface with more device pixels than
+// logical ones draws from the larger pictures, so lettering and edges stay sharp.
 #pragma once
 
 #include <QImage>
@@ -9,13 +11,21 @@ class Bitmap {
 public:
     Bitmap() = default;
     explicit Bitmap(QImage image) : m_image(std::move(image)) {}
+    // A picture of a resource: drawn at a ratio above 1, it comes from the resource's larger
+    // pictures.
+    Bitmap(QImage image, int resourceId) : m_image(std::move(image)), m_id(resourceId) {}
     bool isNull() const { return m_image.isNull(); }
+    // The size of the 1x picture: the bitmap's size in logical pixels.
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
-    const QImage& image() const { return m_image; }
+    const QImage& image() const { return m_image; }  // the 1x picture
+    // The resource number it was loaded for; -1 for a picture made in code, which has no
+    // larger pictures.
+    int resourceId() const { return m_id; }
 
 private:
     QImage m_image;
+    int m_id = -1;
 };
 
 class Bitmaps {
@@ -24,9 +34,27 @@ public:
     // cannot be decoded (drawing it then draws nothing).
     static const Bitmap& Get(int resourceId);
 
+    // The picture to draw `bitmap` from on a surface of `ratio` device pixels per logical pixel,
+    // and the scale it is drawn at: at a ratio of 1 or less the 1x picture; above it the drawn
+    // picture of the nearest scale at or above the ratio (1x, 2x or 3x), or the largest there is.
+    // The caller scales it down for a fractional ratio. A picture made in code has only its 1x.
+    struct Picture {
+        const QImage* image;
+        int scale;
+    };
+    static Picture Best(const Bitmap& bitmap, qreal ratio);
+
+    // The picture of a resource number at any display scale, cached: the drawn picture at 1, 2
+    // or 3; between them the nearest larger drawn picture reduced smoothly to the size times the
+    // scale (rounded); above 3 the 3x enlarged. Its device pixel ratio is the scale, so a
+    // QPainter draws it at the bitmap's logical size. A null image for an unknown number.
+    static const QImage& AtScale(int resourceId, qreal scale);
+
     // For tests: the picture that Get returns for a number from now on (a null image makes the
-    // number draw nothing). Forget drops every cached and installed picture.
-    static void Override(int resourceId, QImage image);
+    // number draw nothing). Installing the 1x picture drops the number's larger pictures, so the
+    // test's picture is what shows at every ratio; a scale of 2 or 3 installs a larger picture
+    // beside it. Forget drops every cached and installed picture.
+    static void Override(int resourceId, QImage image, int scale = 1);
     static void Forget();
 };
 

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
 #include <unordered_map>
@@ -122,22 +123,71 @@ ScaleCache& Scaled() {
     return cache;
 }
 
+// A logical edge on the device grid of one axis. Edges inside the surface are rounded to the
+// nearest device edge; the surface's own far edge is the image's edge (the device size is
+// rounded up), and edges beyond it keep their distance from it.
+int ToDevice(int v, int logicalSize, int deviceSize, qreal ratio) {
+    if (ratio == 1.0)
+        return v;
+    if (v >= logicalSize && logicalSize > 0)
+        return deviceSize + static_cast<int>(std::floor((v - logicalSize) * ratio + 0.5));
+    return static_cast<int>(std::floor(v * ratio + 0.5));
+}
+
+int DeviceSize(int logical, qreal ratio) {
+    return ratio == 1.0 ? logical : static_cast<int>(std::ceil(logical * ratio - 1e-9));
+}
+
 }  // namespace
+
+int Surface::DeviceX(int x) const {
+    return ToDevice(x, m_width, m_image.width(), m_ratio);
+}
+
+int Surface::DeviceY(int y) const {
+    return ToDevice(y, m_height, m_image.height(), m_ratio);
+}
+
+QRect Surface::deviceRect(int x, int y, int w, int h) const {
+    const int x0 = DeviceX(x);
+    const int y0 = DeviceY(y);
+    return QRect(x0, y0, DeviceX(x + std::max(w, 0)) - x0, DeviceY(y + std::max(h, 0)) - y0);
+}
 
 void Surface::resize(int width, int height, std::uint32_t background) {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == m_image.width() && height == m_image.height())
+    if (width == m_width && height == m_height && !m_image.isNull())
         return;
-    QImage next(width, height, QImage::Format_RGB32);
+    QImage next(DeviceSize(width, m_ratio), DeviceSize(height, m_ratio), QImage::Format_RGB32);
     next.fill(QColor::fromRgb(kOpaque | (background & 0xFFFFFFu)));
     if (!m_image.isNull())
         Blit(m_image, 0, 0, m_image.width(), m_image.height(), next, 0, 0);
+    next.setDevicePixelRatio(m_ratio);
+    m_image = std::move(next);
+    m_width = width;
+    m_height = height;
+}
+
+void Surface::setRatio(qreal ratio) {
+    if (!(ratio > 0) || !std::isfinite(ratio))
+        ratio = 1.0;
+    if (ratio == m_ratio)
+        return;
+    m_ratio = ratio;
+    if (m_image.isNull())
+        return;
+    QImage next = m_image
+                      .scaled(DeviceSize(m_width, ratio), DeviceSize(m_height, ratio),
+                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                      .convertToFormat(QImage::Format_RGB32);
+    next.setDevicePixelRatio(ratio);
     m_image = std::move(next);
 }
 
 void Surface::fill(int x, int y, int w, int h, std::uint32_t rgb) {
-    const Clip c = ClipRect(x, y, w, h, m_image.width(), m_image.height());
+    const QRect d = deviceRect(x, y, w, h);
+    const Clip c = ClipRect(d.x(), d.y(), d.width(), d.height(), m_image.width(), m_image.height());
     if (c.empty())
         return;
     const QRgb value = kOpaque | (rgb & 0xFFFFFFu);
@@ -147,19 +197,46 @@ void Surface::fill(int x, int y, int w, int h, std::uint32_t rgb) {
     }
 }
 
-void Surface::copy(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy) {
-    if (src.isNull() || m_image.isNull())
+void Surface::invert(int x, int y, int w, int h) {
+    const QRect d = deviceRect(x, y, w, h);
+    const Clip c = ClipRect(d.x(), d.y(), d.width(), d.height(), m_image.width(), m_image.height());
+    if (c.empty())
         return;
-    QImage holder;
-    Blit(AsRgb32(src.image(), holder), sx, sy, w, h, m_image, dx, dy);
+    for (int row = c.y0; row < c.y1; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(row));
+        for (int col = c.x0; col < c.x1; ++col)
+            line[col] ^= 0xFFFFFFu;
+    }
+}
+
+void Surface::copy(const Bitmap& src, int sx, int sy, int w, int h, int dx, int dy) {
+    stretch(src, sx, sy, w, h, dx, dy, w, h);
 }
 
 void Surface::stretch(const Bitmap& src, int sx, int sy, int sw, int sh, int dx, int dy, int dw,
                       int dh) {
     if (src.isNull() || m_image.isNull() || sw <= 0 || sh <= 0 || dw <= 0 || dh <= 0)
         return;
+    // The picture of the scale that suits the ratio, and the rectangles in its pixels and in
+    // the surface's device pixels.
+    const Bitmaps::Picture picture = Bitmaps::Best(src, m_ratio);
+    QImage holder;
+    const QImage& image = AsRgb32(*picture.image, holder);
+    const int a = picture.scale;
+    sx *= a;
+    sy *= a;
+    sw *= a;
+    sh *= a;
+    const QRect to = deviceRect(dx, dy, dw, dh);
+    dx = to.x();
+    dy = to.y();
+    dw = to.width();
+    dh = to.height();
+    if (dw <= 0 || dh <= 0)
+        return;
     if (sw == dw && sh == dh) {
-        copy(src, sx, sy, sw, sh, dx, dy);
+        // A plain copy, clipped against the picture and the surface.
+        Blit(image, sx, sy, sw, sh, m_image, dx, dy);
         return;
     }
     // Nothing of the destination is visible: skip the scaling work.
@@ -167,7 +244,7 @@ void Surface::stretch(const Bitmap& src, int sx, int sy, int sw, int sh, int dx,
         return;
     // Scale just the source rectangle, so smoothing never blends in pixels from beside it (the
     // neighbouring picture of a strip).
-    const QRect from = QRect(sx, sy, sw, sh).intersected(src.image().rect());
+    const QRect from = QRect(sx, sy, sw, sh).intersected(image.rect());
     if (from.isEmpty())
         return;
     if (from.width() != sw || from.height() != sh) {
@@ -186,19 +263,27 @@ void Surface::stretch(const Bitmap& src, int sx, int sy, int sw, int sh, int dx,
         dw = ndw;
         dh = ndh;
     }
-    Blit(Scaled().Get(src.image(), from, dw, dh), 0, 0, dw, dh, m_image, dx, dy);
+    Blit(Scaled().Get(image, from, dw, dh), 0, 0, dw, dh, m_image, dx, dy);
 }
 
 std::uint32_t Surface::pixel(int x, int y) const {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return 0;
-    return reinterpret_cast<const QRgb*>(m_image.constScanLine(y))[x] & 0xFFFFFFu;
+    const int dx = DeviceX(x);
+    const int dy = DeviceY(y);
+    if (dx >= m_image.width() || dy >= m_image.height())
+        return 0;
+    return reinterpret_cast<const QRgb*>(m_image.constScanLine(dy))[dx] & 0xFFFFFFu;
 }
 
 void Surface::setPixel(int x, int y, std::uint32_t rgb) {
-    if (x < 0 || y < 0 || x >= m_image.width() || y >= m_image.height())
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = kOpaque | (rgb & 0xFFFFFFu);
+    if (m_ratio == 1.0) {
+        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = kOpaque | (rgb & 0xFFFFFFu);
+        return;
+    }
+    fill(x, y, 1, 1, rgb);
 }
 
 }  // namespace platform

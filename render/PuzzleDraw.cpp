@@ -6,29 +6,12 @@
 #include "engine/Puzzle.h"
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
+#include "render/Layout.h"
+#include "res/ResourceTable.h"
+
+using namespace render;
 
 namespace {
-
-// Resource numbers of the pictures.
-constexpr int kLabelScores = 160;
-constexpr int kLabelPairs = 161;
-constexpr int kDigits = 162;
-constexpr int kPanelLeft = 168;
-constexpr int kPanelRight = 169;
-constexpr int kBand = 170;
-constexpr int kLabelLevel = 171;
-constexpr int kBarFull = 173;
-constexpr int kBarEmpty = 175;
-
-constexpr int kBoardTop = 105;  // y of the board's top row
-constexpr int kStatusTop = 77;  // y of the labels and digits
-constexpr int kStripTile = 40;  // size of one picture in a tileset strip
-constexpr int kDigitW = 20;     // width (and height) of one digit picture
-constexpr int kLabelW = 70;
-constexpr int kLabelH = 20;
-constexpr int kBarW = 25;
-constexpr int kBarSourceH = 400;
-constexpr int kFrame = 3;  // thickness of a hint frame
 
 // The last `count` decimal digits of a value, most significant first, with leading zeros.
 void ToDigits(long long value, int* digits, int count) {
@@ -40,33 +23,30 @@ void ToDigits(long long value, int* digits, int count) {
     }
 }
 
-void Invert(platform::Surface& dc, int x, int y) {
-    dc.setPixel(x, y, dc.pixel(x, y) ^ 0xFFFFFFu);
-}
-
 }  // namespace
 
 void CPuzzle::Draw(platform::Surface& dc) {
     const int T = m_nTileW;
     const int W = m_nCols;
     const int H = std::clamp<int>(m_nRows, 0, kMaxCells);
-    const int boardWidth = (W + 4) * T;
+    const int boardWidth = BoardWidth(W, T);
 
     DrawBand(dc);
 
-    int score[6];
-    ToDigits(m_nScore, score, 6);
-    DrawDigits(score, 6, 73, kStatusTop, dc);
+    int score[kScoreDigits];
+    ToDigits(m_nScore, score, kScoreDigits);
+    DrawDigits(score, kScoreDigits, kScoreLeft, kStatusTop, dc);
 
     // Counting the moves also rebuilds the hint list, so the frames drawn below belong to the
     // board being drawn.
-    int moves[3];
-    ToDigits(CountMoves(), moves, 3);
-    DrawDigits(moves, 3, boardWidth - 70, kStatusTop, dc);
+    int moves[kMovesDigits];
+    ToDigits(CountMoves(), moves, kMovesDigits);
+    DrawDigits(moves, kMovesDigits, MovesLeft(boardWidth), kStatusTop, dc);
 
-    dc.copy(platform::Bitmaps::Get(kLabelScores), 0, 0, kLabelW, kLabelH, 3, kStatusTop);
-    dc.copy(platform::Bitmaps::Get(kLabelPairs), 0, 0, kLabelW, kLabelH, boardWidth - 140,
-            kStatusTop);
+    dc.copy(platform::Bitmaps::Get(res::kLabelScores), 0, 0, res::kLabelWidth, res::kLabelHeight,
+            kScoresLabelLeft, kStatusTop);
+    dc.copy(platform::Bitmaps::Get(res::kLabelPairs), 0, 0, res::kLabelWidth, res::kLabelHeight,
+            MovesLabelLeft(boardWidth), kStatusTop);
 
     DrawLevel(dc);
     DrawSidePanels(dc);
@@ -92,8 +72,8 @@ void CPuzzle::DrawCell(short x, short y, platform::Surface& dc, const platform::
     if (k < 0 || k >= kMaxKinds)
         return;
     const int T = m_nTileW;
-    dc.stretch(strip, kStripTile * k, 0, kStripTile, kStripTile, 2 * T + x * T, kBoardTop + y * T,
-               T, T);
+    dc.stretch(strip, res::kTilePicture * k, 0, res::kTilePicture, res::kTilePicture,
+               CellLeft(x, T), CellTop(y, T), T, T);
     if (IsHinted(x, y) == 1)
         DrawHintFrame(x, y, dc);
 }
@@ -105,10 +85,10 @@ void CPuzzle::DrawSelectedCell(short x, short y, platform::Surface& dc,
         return;
     const int T = m_nTileW;
     // Two thirds of the cell, offset by a sixth; the ring around it keeps what was there.
-    const int inset = T / 6;
-    const int side = 2 * (T / 3);
-    dc.stretch(strip, kStripTile * k, 0, kStripTile, kStripTile, 2 * T + x * T + inset,
-               kBoardTop + y * T + inset, side, side);
+    const int inset = SelectedInset(T);
+    const int side = SelectedSide(T);
+    dc.stretch(strip, res::kTilePicture * k, 0, res::kTilePicture, res::kTilePicture,
+               CellLeft(x, T) + inset, CellTop(y, T) + inset, side, side);
     if (IsHinted(x, y) == 1)
         DrawHintFrame(x, y, dc);
 }
@@ -117,23 +97,15 @@ void CPuzzle::DrawHintFrame(short x, short y, platform::Surface& dc) const {
     if (m_nHideHints == 1)
         return;
     const int T = m_nTileW;
-    const int left = (x + 2) * T;
-    const int top = kBoardTop + y * T;
-    // Top and bottom bands over the full width of the cell.
-    for (int i = 0; i < T; ++i) {
-        for (int r = 0; r < kFrame; ++r)
-            Invert(dc, left + i, top + r);
-        for (int r = 1; r <= kFrame; ++r)
-            Invert(dc, left + i, top + T - r);
-    }
-    // Left and right bands over the rows 1 .. T - 2, so the corners are inverted twice except
-    // for their outermost row: the frame shows a gap next to each corner.
-    for (int j = 1; j <= T - 2; ++j) {
-        for (int c = 0; c < kFrame; ++c)
-            Invert(dc, left + c, top + j);
-        for (int c = 1; c <= kFrame; ++c)
-            Invert(dc, left + T - c, top + j);
-    }
+    const int left = CellLeft(x, T);
+    const int top = CellTop(y, T);
+    // Top and bottom bands over the full width of the cell; left and right bands over the rows
+    // 1 .. T - 2, so where they cross the top and bottom bands (the corners' inner two rows) the
+    // pixels are inverted twice and keep their colour: the frame shows a gap next to each corner.
+    dc.invert(left, top, T, kHintFrame);
+    dc.invert(left, top + T - kHintFrame, T, kHintFrame);
+    dc.invert(left, top + 1, kHintFrame, T - 2);
+    dc.invert(left + T - kHintFrame, top + 1, kHintFrame, T - 2);
 }
 
 void CPuzzle::ToggleHintFrames(platform::Surface& dc) const {
@@ -148,48 +120,52 @@ void CPuzzle::ToggleHintFrames(platform::Surface& dc) const {
 void CPuzzle::DrawSidePanels(platform::Surface& dc) const {
     const int T = m_nTileW;
     const int boardH = m_nRows * T;
-    const platform::Bitmap& left = platform::Bitmaps::Get(kPanelLeft);
-    dc.stretch(left, 0, 0, left.width(), left.height(), 0, kBoardTop, 2 * T, boardH);
-    const platform::Bitmap& right = platform::Bitmaps::Get(kPanelRight);
-    dc.stretch(right, 0, 0, right.width(), right.height(), (m_nCols + 2) * T, kBoardTop, 2 * T,
-               boardH);
+    const int panelW = kPanelTiles * T;
+    const platform::Bitmap& left = platform::Bitmaps::Get(res::kPanelLeft);
+    dc.stretch(left, 0, 0, left.width(), left.height(), 0, kBoardTop, panelW, boardH);
+    const platform::Bitmap& right = platform::Bitmaps::Get(res::kPanelRight);
+    dc.stretch(right, 0, 0, right.width(), right.height(), RightPanelLeft(m_nCols, T), kBoardTop,
+               panelW, boardH);
 }
 
 void CPuzzle::DrawBand(platform::Surface& dc) const {
     // Only the rows 75 .. 104 of the band picture, stretched to 35 rows: the last five reach
     // under the board's top row.
-    dc.stretch(platform::Bitmaps::Get(kBand), 0, 75, 560, 30, 0, 75, 560, 35);
+    dc.stretch(platform::Bitmaps::Get(res::kStatusBand), 0, res::kBandShownTop, res::kBandWidth,
+               kBandSourceRows, 0, kBandTop, res::kBandWidth, kBandRows);
 }
 
 void CPuzzle::DrawDigits(const int* digits, int count, int x, int y, platform::Surface& dc) const {
-    const platform::Bitmap& strip = platform::Bitmaps::Get(kDigits);
+    const platform::Bitmap& strip = platform::Bitmaps::Get(res::kDigits);
     for (int i = 0; i < count; ++i) {
         const int d = digits[i];
         if (d < 0 || d > 9)
             continue;  // the strip has pictures for 0 .. 9 only
-        dc.copy(strip, kDigitW * d, 0, kDigitW, kDigitW, x + kDigitW * i, y);
+        dc.copy(strip, res::kDigitSize * d, 0, res::kDigitSize, res::kDigitSize,
+                x + res::kDigitSize * i, y);
     }
 }
 
 void CPuzzle::DrawLevel(platform::Surface& dc) const {
     if (m_bTournament == 0)
         return;
-    const int X = (m_nCols + 4) * m_nTileW / 2 - 25;
-    dc.copy(platform::Bitmaps::Get(kLabelLevel), 0, 0, kLabelW, kLabelH, X, kStatusTop);
+    const int X = LevelLabelLeft(BoardWidth(m_nCols, m_nTileW));
+    dc.copy(platform::Bitmaps::Get(res::kLabelLevel), 0, 0, res::kLabelWidth, res::kLabelHeight, X,
+            kStatusTop);
     // Two digits: from level 100 on, the last two.
-    int level[2];
-    ToDigits(m_nLevel, level, 2);
-    DrawDigits(level, 2, X + kLabelW, kStatusTop, dc);
+    int level[kLevelDigits];
+    ToDigits(m_nLevel, level, kLevelDigits);
+    DrawDigits(level, kLevelDigits, X + res::kLabelWidth, kStatusTop, dc);
 }
 
 void CPuzzle::DrawProgressBar(platform::Surface& dc) const {
     if (m_bTournament == 0)
         return;
     const int T = m_nTileW;
-    const int X = (m_nCols + 2) * T + (2 * T - kBarW) / 2;
+    const int X = ProgressBarLeft(m_nCols, T);
     const int B = m_nRows * T;
-    const platform::Bitmap& empty = platform::Bitmaps::Get(kBarEmpty);
-    dc.stretch(empty, 0, 0, kBarW, kBarSourceH, X, kBoardTop, kBarW, B);
+    const platform::Bitmap& empty = platform::Bitmaps::Get(res::kBarEmpty);
+    dc.stretch(empty, 0, 0, res::kBarWidth, res::kBarHeight, X, kBoardTop, res::kBarWidth, B);
 
     // The share of the level's target reached so far; a full bar once it is passed (or when
     // there is no sensible target).
@@ -199,6 +175,7 @@ void CPuzzle::DrawProgressBar(platform::Surface& dc) const {
     const int F = std::max(0, static_cast<int>(B * r));
     if (F == 0)
         return;
-    const platform::Bitmap& full = platform::Bitmaps::Get(kBarFull);
-    dc.stretch(full, 0, 0, kBarW, kBarSourceH, X, kBoardTop + B - F, kBarW, F);
+    const platform::Bitmap& full = platform::Bitmaps::Get(res::kBarFull);
+    dc.stretch(full, 0, 0, res::kBarWidth, res::kBarHeight, X, kBoardTop + B - F, res::kBarWidth,
+               F);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
+#include "res/ResourceTable.h"
 
 namespace render {
 
@@ -9,21 +10,21 @@ int ToolbarFace(int index, const ToolbarState& state, bool hover) {
     // {normal, lit} per button and state.
     switch (index) {
         case kButtonNew:
-            return hover ? 143 : 142;
+            return hover ? res::kFaceNewLit : res::kFaceNew;
         case kButtonSound:
             if (state.soundOff == 0)
-                return hover ? 147 : 146;
-            return hover ? 149 : 148;
+                return hover ? res::kFaceSoundOnLit : res::kFaceSoundOn;
+            return hover ? res::kFaceSoundOffLit : res::kFaceSoundOff;
         case kButtonHints:
             if (state.hideHints == 1)
-                return hover ? 151 : 150;
-            return hover ? 145 : 144;
+                return hover ? res::kFaceHintOffLit : res::kFaceHintOff;
+            return hover ? res::kFaceHintOnLit : res::kFaceHintOn;
         case kButtonType:
             if (state.gameType == 0)
-                return hover ? 153 : 152;
-            return hover ? 156 : 154;  // there is no picture 155
+                return hover ? res::kFaceGetTourLit : res::kFaceGetTour;
+            return hover ? res::kFaceGetUsualLit : res::kFaceGetUsual;
         case kButtonTileset:
-            return hover ? 164 : 163;
+            return hover ? res::kFaceNextTilesetLit : res::kFaceNextTileset;
         default:
             return -1;
     }

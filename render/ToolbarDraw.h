@@ -4,30 +4,27 @@
 // when a button is drawn.
 #pragma once
 
+#include "render/Layout.h"
+
 namespace platform {
 class Surface;
 }
 
 namespace render {
 
-inline constexpr int kToolbarButtons = 5;
-inline constexpr int kButtonSize = 64;   // faces are square
-inline constexpr int kButtonPitch = 70;  // face plus a 6-pixel gap
-inline constexpr int kToolbarTop = 10;   // top row of every face
-
 // Button indices, from the left.
 enum ToolbarButton { kButtonNew = 0, kButtonSound, kButtonHints, kButtonType, kButtonTileset };
 
-// Left edge of button 0's face for a view of width w: the row of five (344 pixels) centred.
+// Left edge of button 0's face for a view of width w: the row of five centred.
 constexpr int ToolbarOrigin(int viewWidth) {
-    return (viewWidth - 344) / 2;
+    return (viewWidth - kToolbarWidth) / 2;
 }
 
 // Origin of the hover zones. It sits 3 pixels left of the faces, so a zone covers the two columns
 // left of its face, leaves out the face's three rightmost columns and its top row, and takes in
 // the row just below it.
 constexpr int HoverOrigin(int viewWidth) {
-    return (viewWidth - 350) / 2;
+    return (viewWidth - kHoverWidth) / 2;
 }
 
 // Whether (x, y) lies in the hover zone of button `index` (all comparisons strict). False for an
@@ -36,7 +33,7 @@ constexpr bool InHoverZone(int index, int viewWidth, int x, int y) {
     if (index < 0 || index >= kToolbarButtons)
         return false;
     const int left = HoverOrigin(viewWidth) + kButtonPitch * index;
-    return left < x && x < left + kButtonSize && 10 < y && y < 75;
+    return left < x && x < left + kButtonSize && kHoverTop < y && y < kHoverBottom;
 }
 
 // The settings that choose the faces of buttons 1 to 3.

@@ -6,41 +6,45 @@ namespace res {
 namespace {
 
 constexpr BitmapEntry kBitmaps[] = {
-    {139, ":/res/bitmaps/ok.png", 70, 35, 8},
-    {140, ":/res/bitmaps/ok-pressed.png", 70, 35, 8},
-    {142, ":/res/bitmaps/button-new.png", 64, 64, 8},
-    {143, ":/res/bitmaps/button-new-hover.png", 64, 64, 8},
-    {144, ":/res/bitmaps/button-hint-on.png", 64, 64, 8},
-    {145, ":/res/bitmaps/button-hint-on-hover.png", 64, 64, 8},
-    {146, ":/res/bitmaps/button-sound-on.png", 64, 64, 8},
-    {147, ":/res/bitmaps/button-sound-on-hover.png", 64, 64, 8},
-    {148, ":/res/bitmaps/button-sound-off.png", 64, 64, 8},
-    {149, ":/res/bitmaps/button-sound-off-hover.png", 64, 64, 8},
-    {150, ":/res/bitmaps/button-hint-off.png", 64, 64, 8},
-    {151, ":/res/bitmaps/button-hint-off-hover.png", 64, 64, 8},
-    {152, ":/res/bitmaps/button-get-tour.png", 64, 64, 8},
-    {153, ":/res/bitmaps/button-get-tour-hover.png", 64, 64, 8},
-    {154, ":/res/bitmaps/button-get-usual.png", 64, 64, 8},
-    {156, ":/res/bitmaps/button-get-usual-hover.png", 64, 64, 8},
-    {157, ":/res/bitmaps/tiles-bright.png", 600, 40, 8},
-    {158, ":/res/bitmaps/tiles-signs.png", 600, 40, 8},
-    {159, ":/res/bitmaps/tiles-egyptian.png", 600, 40, 8},
-    {160, ":/res/bitmaps/label-scores.png", 70, 20, 8},
-    {161, ":/res/bitmaps/label-pairs.png", 70, 20, 8},
-    {162, ":/res/bitmaps/digits.png", 200, 20, 8},
-    {163, ":/res/bitmaps/button-next-tileset.png", 64, 64, 8},
-    {164, ":/res/bitmaps/button-next-tileset-hover.png", 64, 64, 8},
-    {165, ":/res/bitmaps/tiles-primitive.png", 600, 40, 8},
-    {166, ":/res/bitmaps/tiles-plastic.png", 600, 40, 8},
-    {167, ":/res/bitmaps/tiles-metal.png", 600, 40, 8},
-    {168, ":/res/bitmaps/panel-left.png", 80, 280, 4},
-    {169, ":/res/bitmaps/panel-right.png", 80, 280, 4},
-    {170, ":/res/bitmaps/status-band.png", 560, 105, 4},
-    {171, ":/res/bitmaps/label-level.png", 70, 20, 8},
-    {172, ":/res/bitmaps/tiles-snow.png", 600, 40, 8},
-    {173, ":/res/bitmaps/progress-full.png", 25, 400, 8},
-    {174, ":/res/bitmaps/tiles-country.png", 600, 40, 8},
-    {175, ":/res/bitmaps/progress-empty.png", 25, 400, 8},
+    {kOk, ":/res/bitmaps/ok.png", 70, 35, 8},
+    {kOkPressed, ":/res/bitmaps/ok-pressed.png", 70, 35, 8},
+    {kFaceNew, ":/res/bitmaps/button-new.png", kFaceSize, kFaceSize, 8},
+    {kFaceNewLit, ":/res/bitmaps/button-new-hover.png", kFaceSize, kFaceSize, 8},
+    {kFaceHintOn, ":/res/bitmaps/button-hint-on.png", kFaceSize, kFaceSize, 8},
+    {kFaceHintOnLit, ":/res/bitmaps/button-hint-on-hover.png", kFaceSize, kFaceSize, 8},
+    {kFaceSoundOn, ":/res/bitmaps/button-sound-on.png", kFaceSize, kFaceSize, 8},
+    {kFaceSoundOnLit, ":/res/bitmaps/button-sound-on-hover.png", kFaceSize, kFaceSize, 8},
+    {kFaceSoundOff, ":/res/bitmaps/button-sound-off.png", kFaceSize, kFaceSize, 8},
+    {kFaceSoundOffLit, ":/res/bitmaps/button-sound-off-hover.png", kFaceSize, kFaceSize, 8},
+    {kFaceHintOff, ":/res/bitmaps/button-hint-off.png", kFaceSize, kFaceSize, 8},
+    {kFaceHintOffLit, ":/res/bitmaps/button-hint-off-hover.png", kFaceSize, kFaceSize, 8},
+    {kFaceGetTour, ":/res/bitmaps/button-get-tour.png", kFaceSize, kFaceSize, 8},
+    {kFaceGetTourLit, ":/res/bitmaps/button-get-tour-hover.png", kFaceSize, kFaceSize, 8},
+    {kFaceGetUsual, ":/res/bitmaps/button-get-usual.png", kFaceSize, kFaceSize, 8},
+    {kFaceGetUsualLit, ":/res/bitmaps/button-get-usual-hover.png", kFaceSize, kFaceSize, 8},
+    {kTilesBright, ":/res/bitmaps/tiles-bright.png", kKindsPerStrip* kTilePicture, kTilePicture, 8},
+    {kTilesSignes, ":/res/bitmaps/tiles-signs.png", kKindsPerStrip* kTilePicture, kTilePicture, 8},
+    {kTilesEgiptian, ":/res/bitmaps/tiles-egyptian.png", kKindsPerStrip* kTilePicture, kTilePicture,
+     8},
+    {kLabelScores, ":/res/bitmaps/label-scores.png", kLabelWidth, kLabelHeight, 8},
+    {kLabelPairs, ":/res/bitmaps/label-pairs.png", kLabelWidth, kLabelHeight, 8},
+    {kDigits, ":/res/bitmaps/digits.png", 10 * kDigitSize, kDigitSize, 8},
+    {kFaceNextTileset, ":/res/bitmaps/button-next-tileset.png", kFaceSize, kFaceSize, 8},
+    {kFaceNextTilesetLit, ":/res/bitmaps/button-next-tileset-hover.png", kFaceSize, kFaceSize, 8},
+    {kTilesPrimitive, ":/res/bitmaps/tiles-primitive.png", kKindsPerStrip* kTilePicture,
+     kTilePicture, 8},
+    {kTilesPlastic, ":/res/bitmaps/tiles-plastic.png", kKindsPerStrip* kTilePicture, kTilePicture,
+     8},
+    {kTilesMetall, ":/res/bitmaps/tiles-metal.png", kKindsPerStrip* kTilePicture, kTilePicture, 8},
+    {kPanelLeft, ":/res/bitmaps/panel-left.png", kPanelWidth, kPanelHeight, 4},
+    {kPanelRight, ":/res/bitmaps/panel-right.png", kPanelWidth, kPanelHeight, 4},
+    {kStatusBand, ":/res/bitmaps/status-band.png", kBandWidth, kBandHeight, 4},
+    {kLabelLevel, ":/res/bitmaps/label-level.png", kLabelWidth, kLabelHeight, 8},
+    {kTilesSnow, ":/res/bitmaps/tiles-snow.png", kKindsPerStrip* kTilePicture, kTilePicture, 8},
+    {kBarFull, ":/res/bitmaps/progress-full.png", kBarWidth, kBarHeight, 8},
+    {kTilesCountry, ":/res/bitmaps/tiles-country.png", kKindsPerStrip* kTilePicture, kTilePicture,
+     8},
+    {kBarEmpty, ":/res/bitmaps/progress-empty.png", kBarWidth, kBarHeight, 8},
 };
 
 constexpr SoundEntry kSounds[] = {
@@ -68,6 +72,16 @@ const char* BitmapPath(int id) {
         if (e.id == id)
             return e.path;
     return nullptr;
+}
+
+std::string BitmapPathAtScale(int id, int scale) {
+    const char* path = BitmapPath(id);
+    if (!path || scale < 1 || scale > kMaxScale)
+        return std::string();
+    std::string scaled(path);
+    if (scale > 1)
+        scaled.insert(scaled.rfind('.'), "@" + std::to_string(scale) + "x");
+    return scaled;
 }
 
 const char* SoundPath(std::string_view name) {

@@ -2,6 +2,7 @@
 #include "settings/SettingsStore.h"
 
 #include <climits>
+#include <cstdlib>
 
 namespace settings {
 
@@ -98,6 +99,27 @@ GameSettings ReadGameSettings(const ISettingsStore& store) {
         s.gameType = 0;
     }
     return s;
+}
+
+int NormaliseZoom(int percent) {
+    int best = kZoomSteps[0];
+    for (int step : kZoomSteps) {
+        // Compared as distances in 64 bits, so no stored number can overflow them.
+        const long long d = std::llabs(static_cast<long long>(percent) - step);
+        if (d < std::llabs(static_cast<long long>(percent) - best)) {
+            best = step;
+        }
+    }
+    return best;
+}
+
+int ReadZoom(const ISettingsStore& store) {
+    const std::optional<std::string> text = store.read(kZoom);
+    return text ? NormaliseZoom(ParseInt(*text)) : kZoomSteps[0];
+}
+
+void WriteZoom(ISettingsStore& store, int percent) {
+    store.write(kZoom, std::to_string(NormaliseZoom(percent)));
 }
 
 }  // namespace settings

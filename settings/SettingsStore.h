@@ -49,6 +49,15 @@ struct GameSettings {
 // keeps its default; values out of range are brought back to valid ones.
 GameSettings ReadGameSettings(const ISettingsStore& store);
 
+// The zoom of the game window in percent, one of the steps below; 100 when none is stored.
+inline constexpr int kZoomSteps[] = {100, 125, 150, 200, 250, 300};
+// A stored zoom brought to a step: the nearest one (the smaller of two equally near), so values
+// below 100 give 100, above 300 give 300, and a text without a number gives 100.
+int NormaliseZoom(int percent);
+int ReadZoom(const ISettingsStore& store);
+// Stores the zoom, brought to a step, as its decimal text ("150").
+void WriteZoom(ISettingsStore& store, int percent);
+
 // Setting names.
 inline constexpr std::string_view kTileset = "NTexture";
 inline constexpr std::string_view kSize = "size";
@@ -57,5 +66,6 @@ inline constexpr std::string_view kSoundOff = "musicon";
 inline constexpr std::string_view kHideHints = "HintON";
 inline constexpr std::string_view kGameType = "TypeOfGame";
 inline constexpr std::string_view kName = "Name";
+inline constexpr std::string_view kZoom = "Zoom";
 
 }  // namespace settings

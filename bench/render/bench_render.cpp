@@ -1,5 +1,6 @@
 // The full board drawing of a 12 x 12 board into the surface (the work of every frame of a
-// cascade), with the game's own pictures when they are built in.
+// cascade), with the game's own pictures when they are built in, at device pixel ratios of 1 to
+// 3 (a ratio of 2 draws four times the pixels, from the 2x pictures).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -7,27 +8,26 @@
 #include "engine/Puzzle.h"
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
+#include "res/ResourceTable.h"
 
 namespace {
 
 // The game's pictures, or stand-ins of the right sizes when they are not available.
 bool EnsurePictures() {
     bool real = true;
-    for (int id : {157, 160, 161, 162, 166, 168, 169, 170, 171, 173, 175}) {
-        if (!platform::Bitmaps::Get(id).isNull())
+    int count = 0;
+    const res::BitmapEntry* entries = res::Bitmaps(&count);
+    for (int i = 0; i < count; ++i) {
+        const res::BitmapEntry& e = entries[i];
+        if (!platform::Bitmaps::Get(e.id).isNull())
             continue;
-        const QSize size = id == 157 || id == 166   ? QSize(600, 40)
-                           : id == 162              ? QSize(200, 20)
-                           : id == 168 || id == 169 ? QSize(80, 280)
-                           : id == 170              ? QSize(560, 105)
-                           : id == 173 || id == 175 ? QSize(25, 400)
-                                                    : QSize(70, 20);
-        QImage image(size, QImage::Format_Indexed8);
-        image.setColorTable({qRgb(id, 100, 200), qRgb(200, id, 50)});
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
+        real = false;
+        QImage image(e.width, e.height, QImage::Format_Indexed8);
+        image.setColorTable({qRgb(e.id, 100, 200), qRgb(200, e.id, 50)});
+        for (int y = 0; y < e.height; ++y)
+            for (int x = 0; x < e.width; ++x)
                 image.setPixel(x, y, (x / 5 + y / 5) % 2);
-        platform::Bitmaps::Override(id, image);
+        platform::Bitmaps::Override(e.id, image);
     }
     return real;
 }
@@ -35,6 +35,7 @@ bool EnsurePictures() {
 void FullRedraw(benchmark::State& state) {
     const int tile = static_cast<int>(state.range(0));
     const bool tournament = state.range(1) != 0;
+    const double ratio = static_cast<double>(state.range(2)) / 100;
     state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
     g_nTileSize = tile;
     CPuzzle board;
@@ -44,27 +45,36 @@ void FullRedraw(benchmark::State& state) {
     board.m_nSelX = 5;
     board.m_nSelY = 5;
     platform::Surface surface;
+    surface.setRatio(ratio);
     surface.resize(16 * tile - 4, 12 * tile + 111, 0xEFEFEF);
+    board.Draw(surface);  // the larger pictures are decoded at their first use
     for (auto _ : state) {
         board.Draw(surface);
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
 BENCHMARK(FullRedraw)
-    ->ArgNames({"tile", "tournament"})
-    ->Args({40, 0})
-    ->Args({40, 1})
-    ->Args({30, 0})
-    ->Args({30, 1})
+    ->ArgNames({"tile", "tournament", "ratio%"})
+    ->Args({40, 0, 100})
+    ->Args({40, 1, 100})
+    ->Args({30, 0, 100})
+    ->Args({30, 1, 100})
+    ->Args({40, 0, 150})
+    ->Args({40, 0, 200})
+    ->Args({40, 1, 200})
+    ->Args({30, 1, 200})
+    ->Args({40, 0, 300})
+    ->Args({40, 1, 300})
     ->Unit(benchmark::kMicrosecond);
 
-// One timer tick: the hint frames inverted pixel by pixel.
+// One timer tick: the hint frames inverted, band by band.
 void ToggleHints(benchmark::State& state) {
     state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
     g_nTileSize = 40;
     CPuzzle board;
     board.NewBoard(12, 12, 0, 0, 0);
     platform::Surface surface;
+    surface.setRatio(static_cast<double>(state.range(0)) / 100);
     surface.resize(636, 591, 0xEFEFEF);
     board.Draw(surface);
     for (auto _ : state) {
@@ -73,7 +83,12 @@ void ToggleHints(benchmark::State& state) {
     }
     state.counters["hinted"] = board.m_nHints;
 }
-BENCHMARK(ToggleHints)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ToggleHints)
+    ->ArgName("ratio%")
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(300)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

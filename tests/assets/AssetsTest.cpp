@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "res/ResourceTable.h"
@@ -177,10 +178,97 @@ TEST(Bitmaps, EveryBitmapIsAnIndexedPngOfItsSizeAndDepth) {
     }
 }
 
+// Mean absolute difference per channel of two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// The 2x and 3x pictures: PNG of exactly two and three times the 1x size, with a palette or in
+// true colour; the same drawing (reduced to 1x, each looks more like its own 1x than like any
+// other picture of that size); and drawn at their own size, not the 1x enlarged.
+TEST(Bitmaps, LargerPicturesAreTheSameDrawingAtTheirOwnSize) {
+    int count = 0;
+    const res::BitmapEntry* entries = res::Bitmaps(&count);
+    std::vector<QImage> ones;
+    for (int i = 0; i < count; ++i) {
+        ones.push_back(
+            QImage(QString::fromLatin1(entries[i].path)).convertToFormat(QImage::Format_RGB32));
+        ASSERT_FALSE(ones.back().isNull());
+    }
+    for (int i = 0; i < count; ++i) {
+        const res::BitmapEntry& e = entries[i];
+        for (int scale : {2, 3}) {
+            const std::string path = res::BitmapPathAtScale(e.id, scale);
+            SCOPED_TRACE(path);
+            const QByteArray data = ReadResource(path.c_str());
+            ASSERT_FALSE(data.isEmpty()) << "missing from the resources";
+            const PngHeader h = ReadPngHeader(data);
+            ASSERT_EQ(h.error, "");
+            EXPECT_EQ(h.width, static_cast<std::uint32_t>(e.width * scale));
+            EXPECT_EQ(h.height, static_cast<std::uint32_t>(e.height * scale));
+            EXPECT_EQ(h.bitDepth, 8);
+            EXPECT_TRUE(h.colourType == 3 || h.colourType == 2) << "colour type " << h.colourType;
+            if (h.colourType == 3) {
+                EXPECT_LE(h.paletteEntries, 256);
+            }
+            const QImage big = QImage::fromData(data, "PNG").convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(big.size(), QSize(e.width * scale, e.height * scale));
+
+            const QImage reduced =
+                big.scaled(e.width, e.height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const double own = MeanDifference(reduced, ones[i]);
+            EXPECT_LT(own, 16.0) << "not the drawing of the 1x";
+            for (int j = 0; j < count; ++j) {
+                if (j != i && ones[j].size() == ones[i].size()) {
+                    EXPECT_LT(own, MeanDifference(reduced, ones[j]))
+                        << "looks more like bitmap " << entries[j].id;
+                }
+            }
+
+            const QImage enlarged =
+                ones[i].scaled(big.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            EXPECT_GT(MeanDifference(big, enlarged), 0.5) << "the 1x enlarged";
+        }
+    }
+}
+
 TEST(Bitmaps, UnknownNumbersHaveNoPicture) {
     EXPECT_EQ(res::BitmapPath(155), nullptr);  // the game has no bitmap 155
     EXPECT_EQ(res::BitmapPath(-1), nullptr);
     EXPECT_EQ(res::SoundPath("CLICK"), nullptr);
+}
+
+// The tilesets in menu order, each with its strip; a number outside 0..7 shows the first strip.
+TEST(Table, TilesetsHaveTheirStripsAndMenuNames) {
+    const std::pair<int, std::string> want[] = {
+        {157, "Bright"},  {158, "Signes"}, {159, "Egiptian"}, {165, "Primitive art"},
+        {166, "Plastic"}, {167, "Metall"}, {172, "Snow"},     {174, "Country"}};
+    ASSERT_EQ(res::kTilesetCount, 8);
+    for (int n = 0; n < 8; ++n) {
+        EXPECT_EQ(res::kTilesets[n].strip, want[n].first) << n;
+        EXPECT_EQ(res::kTilesets[n].name, want[n].second) << n;
+        EXPECT_EQ(res::TilesetStrip(n), want[n].first) << n;
+        EXPECT_NE(res::BitmapPath(want[n].first), nullptr) << n;
+    }
+    for (int n : {-1, 8, 1000, -2147483647 - 1})
+        EXPECT_EQ(res::TilesetStrip(n), 157) << n;
+}
+
+TEST(Table, ScaledPicturesSitBesideThe1xFile) {
+    EXPECT_EQ(res::BitmapPathAtScale(162, 1), ":/res/bitmaps/digits.png");
+    EXPECT_EQ(res::BitmapPathAtScale(162, 2), ":/res/bitmaps/digits@2x.png");
+    EXPECT_EQ(res::BitmapPathAtScale(162, 3), ":/res/bitmaps/digits@3x.png");
+    EXPECT_EQ(res::BitmapPathAtScale(162, 0), "");
+    EXPECT_EQ(res::BitmapPathAtScale(162, 4), "");
+    EXPECT_EQ(res::BitmapPathAtScale(155, 2), "");
 }
 
 // The toolbar faces stand on the view's top area and the OK button on the painted dialog: their
@@ -193,30 +281,46 @@ TEST(Bitmaps, ButtonCornersMatchWhatSurroundsThem) {
     const QRgb topFill = qRgb(144, 196, 244);
     const QRgb dialog = qRgb(45, 45, 185);
     const Case cases[] = {
-        {142, topFill}, {143, topFill}, {144, topFill}, {145, topFill}, {146, topFill},
-        {147, topFill}, {148, topFill}, {149, topFill}, {150, topFill}, {151, topFill},
-        {152, topFill}, {153, topFill}, {154, topFill}, {156, topFill}, {163, topFill},
-        {164, topFill}, {139, dialog},  {140, dialog},
+        {res::kFaceNew, topFill},
+        {res::kFaceNewLit, topFill},
+        {res::kFaceHintOn, topFill},
+        {res::kFaceHintOnLit, topFill},
+        {res::kFaceSoundOn, topFill},
+        {res::kFaceSoundOnLit, topFill},
+        {res::kFaceSoundOff, topFill},
+        {res::kFaceSoundOffLit, topFill},
+        {res::kFaceHintOff, topFill},
+        {res::kFaceHintOffLit, topFill},
+        {res::kFaceGetTour, topFill},
+        {res::kFaceGetTourLit, topFill},
+        {res::kFaceGetUsual, topFill},
+        {res::kFaceGetUsualLit, topFill},
+        {res::kFaceNextTileset, topFill},
+        {res::kFaceNextTilesetLit, topFill},
+        {res::kOk, dialog},
+        {res::kOkPressed, dialog},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        const char* path = res::BitmapPath(c.id);
-        ASSERT_NE(path, nullptr);
-        const QImage image(QString::fromLatin1(path));
-        ASSERT_FALSE(image.isNull());
-        const int r = image.width() - 1;
-        const int b = image.height() - 1;
-        for (QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)})
-            EXPECT_EQ(image.pixel(corner) | 0xFF000000u, c.around | 0xFF000000u)
-                << "corner " << corner.x() << "," << corner.y();
+        for (int scale : res::kScales) {
+            SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(scale) + "x");
+            const std::string path = res::BitmapPathAtScale(c.id, scale);
+            ASSERT_NE(path, "");
+            const QImage image(QString::fromStdString(path));
+            ASSERT_FALSE(image.isNull());
+            const int r = image.width() - 1;
+            const int b = image.height() - 1;
+            for (QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)})
+                EXPECT_EQ(image.pixel(corner) | 0xFF000000u, c.around | 0xFF000000u)
+                    << "corner " << corner.x() << "," << corner.y();
+        }
     }
 }
 
 // Within each tileset the 15 kinds must be told apart at the small tile size without relying
 // on hue: compared in brightness alone at 30 x 30, every two kinds differ clearly.
 TEST(Bitmaps, TileKindsDifferInBrightnessAtThirtyPixels) {
-    const int strips[] = {157, 158, 159, 165, 166, 167, 172, 174};
-    for (int id : strips) {
+    for (const res::Tileset& set : res::kTilesets) {
+        const int id = set.strip;
         SCOPED_TRACE(id);
         const QImage strip(QString::fromLatin1(res::BitmapPath(id)));
         ASSERT_EQ(strip.size(), QSize(600, 40));
@@ -245,7 +349,7 @@ TEST(Bitmaps, TileKindsDifferInBrightnessAtThirtyPixels) {
 }
 
 TEST(Icons, EverySizeAndTheVectorIconAreEmbedded) {
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 96, 128, 256, 512}) {
         SCOPED_TRACE(size);
         const QImage icon(QStringLiteral(":/res/icons/quorbix-%1.png").arg(size));
         ASSERT_FALSE(icon.isNull());

@@ -1,8 +1,9 @@
-// Text to number, the reading of the six game settings and the in-memory store.
+// Text to number, the reading of the six game settings, the zoom and the in-memory store.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "settings/SettingsStore.h"
@@ -11,6 +12,8 @@ using settings::GameSettings;
 using settings::MemorySettingsStore;
 using settings::ParseInt;
 using settings::ReadGameSettings;
+using settings::ReadZoom;
+using settings::WriteZoom;
 
 TEST(ParseInt, FollowsAtoiAndSaturates) {
     struct Case {
@@ -186,6 +189,33 @@ TEST(ReadGameSettings, TextsAreConvertedTruncatedAndBroughtIntoRange) {
         SCOPED_TRACE(c.name + " = \"" + c.text + "\"");
         ExpectSettings(s, expected.tileset, expected.size, expected.difficulty, expected.soundOff,
                        expected.hideHints, expected.gameType);
+    }
+}
+
+// The zoom: a step of 100 .. 300 percent, 100 when nothing (or nothing usable) is stored, any
+// other number brought to the nearest step; written as the step's text.
+TEST(Zoom, StoredTextsAreBroughtToAStep) {
+    const std::pair<const char*, int> cases[] = {
+        {"100", 100}, {"125", 125},         {"150", 150},   {"200", 200}, {"250", 250},
+        {"300", 300}, {"0", 100},           {"-150", 100},  {"99", 100},  {"112", 100},
+        {"113", 125}, {"175", 150},         {"176", 200},   {"301", 300}, {"2147483647", 300},
+        {"abc", 100}, {"-2147483648", 100}, {" 250%", 250}, {"", 100},
+    };
+    for (const auto& [text, want] : cases) {
+        MemorySettingsStore store;
+        store.values["Zoom"] = text;
+        EXPECT_EQ(ReadZoom(store), want) << '"' << text << '"';
+    }
+    EXPECT_EQ(ReadZoom(MemorySettingsStore()), 100);
+}
+
+TEST(Zoom, WritesTheStepAsText) {
+    MemorySettingsStore store;
+    for (const auto& [percent, text] :
+         {std::pair{150, "150"}, {300, "300"}, {140, "150"}, {1000, "300"}, {-5, "100"}}) {
+        WriteZoom(store, percent);
+        EXPECT_EQ(store.values["Zoom"], text) << percent;
+        EXPECT_EQ(store.values.size(), 1u);
     }
 }
 

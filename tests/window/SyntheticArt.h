@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/Bitmaps.h"
+#include "res/ResourceTable.h"
 
 namespace art {
 
@@ -45,8 +46,8 @@ inline void Install() {
         for (int k = 0; k < 15; ++k)
             p.fillRect(40 * k, 0, 40, 40, QColor::fromRgb(Tile(k)));
     }
-    for (int id : {157, 158, 159, 165, 166, 167, 172, 174})
-        platform::Bitmaps::Override(id, strip);
+    for (const res::Tileset& set : res::kTilesets)
+        platform::Bitmaps::Override(set.strip, strip);
 
     QImage digits(200, 20, QImage::Format_RGB32);
     {
@@ -54,22 +55,22 @@ inline void Install() {
         for (int d = 0; d < 10; ++d)
             p.fillRect(20 * d, 0, 20, 20, QColor::fromRgb(Digit(d)));
     }
-    platform::Bitmaps::Override(162, digits);
+    platform::Bitmaps::Override(res::kDigits, digits);
 
     QImage band = Solid(560, 105, kBand);
     {
         QPainter p(&band);
         p.fillRect(0, 0, 560, 75, QColor::fromRgb(kBandHidden));
     }
-    platform::Bitmaps::Override(170, band);
+    platform::Bitmaps::Override(res::kStatusBand, band);
 
-    platform::Bitmaps::Override(168, Solid(80, 280, kPanelLeft));
-    platform::Bitmaps::Override(169, Solid(80, 280, kPanelRight));
-    platform::Bitmaps::Override(160, Solid(70, 20, kLabelScores));
-    platform::Bitmaps::Override(161, Solid(70, 20, kLabelPairs));
-    platform::Bitmaps::Override(171, Solid(70, 20, kLabelLevel));
-    platform::Bitmaps::Override(175, Solid(25, 400, kBarEmpty));
-    platform::Bitmaps::Override(173, Solid(25, 400, kBarFull));
+    platform::Bitmaps::Override(res::kPanelLeft, Solid(80, 280, kPanelLeft));
+    platform::Bitmaps::Override(res::kPanelRight, Solid(80, 280, kPanelRight));
+    platform::Bitmaps::Override(res::kLabelScores, Solid(70, 20, kLabelScores));
+    platform::Bitmaps::Override(res::kLabelPairs, Solid(70, 20, kLabelPairs));
+    platform::Bitmaps::Override(res::kLabelLevel, Solid(70, 20, kLabelLevel));
+    platform::Bitmaps::Override(res::kBarEmpty, Solid(25, 400, kBarEmpty));
+    platform::Bitmaps::Override(res::kBarFull, Solid(25, 400, kBarFull));
 }
 
 }  // namespace art

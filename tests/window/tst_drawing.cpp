@@ -1,11 +1,14 @@
 // The board's drawing into the surface, pixel by pixel, with known pictures.
 #include <QtTest>
+#include <cmath>
 #include <vector>
 
 #include "SyntheticArt.h"
 #include "engine/Puzzle.h"
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
+#include "render/ToolbarDraw.h"
+#include "res/ResourceTable.h"
 
 using platform::Surface;
 
@@ -25,7 +28,7 @@ CPuzzle Board(int edge, int tile) {
     p.m_bTournament = 0;
     p.m_nScore = 0;
     p.m_nLevel = 0;
-    p.m_nTilesetBitmap = 157;
+    p.m_nTilesetBitmap = res::kTilesBright;
     return p;
 }
 
@@ -62,14 +65,42 @@ int CellTop(const CPuzzle& p, int y) {
     return 105 + y * p.m_nTileW;
 }
 
+// A surface of the view's size for the board at a device pixel ratio, filled with the marker.
+Surface CanvasAt(const CPuzzle& p, double ratio) {
+    Surface s;
+    s.setRatio(ratio);
+    s.resize((p.m_nCols + 4) * p.m_nTileW - 4, p.m_nRows * p.m_nTileW + 111, art::kMarker);
+    return s;
+}
+
+// The device pixels of a logical rectangle, as a plain RGB32 image.
+QImage DevicePart(const Surface& s, int x, int y, int w, int h) {
+    QImage part = s.image().copy(s.deviceRect(x, y, w, h)).convertToFormat(QImage::Format_RGB32);
+    part.setDevicePixelRatio(1);
+    return part;
+}
+
+// The device image's pixel, 0xRRGGBB.
+std::uint32_t Device(const Surface& s, int x, int y) {
+    return s.image().pixel(x, y) & 0xFFFFFFu;
+}
+
+// A logical edge on the device grid: the nearest device edge.
+int Edge(int v, double ratio) {
+    return static_cast<int>(std::floor(v * ratio + 0.5));
+}
+
 }  // namespace
 
 class TestDrawing : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { art::Install(); }
-    void init() { g_nTileSize = 40; }
+    // Every test starts from the known pictures (1x only; a test may add larger ones).
+    void init() {
+        art::Install();
+        g_nTileSize = 40;
+    }
 
     // Every cell shows its kind's picture, scaled to the tile; the last picture of the strip
     // (kind 14) included.
@@ -129,7 +160,7 @@ private slots:
         p.m_hints[0] = CHint{2, 3};
         p.m_nHints = 1;
         Surface s = Canvas(p);
-        p.DrawSelectedCell(2, 3, s, platform::Bitmaps::Get(157));
+        p.DrawSelectedCell(2, 3, s, platform::Bitmaps::Get(res::kTilesBright));
         const int left = CellLeft(p, 2);
         const int top = CellTop(p, 3);
         QCOMPARE(s.pixel(left, top), art::kMarker ^ 0xFFFFFFu);
@@ -394,6 +425,162 @@ private slots:
                      before.pixel(CellLeft(p, 6), CellTop(p, 6)) ^ 0xFFFFFFu);
         p.ToggleHintFrames(s);
         QVERIFY(Pixels(s) == Pixels(before));
+    }
+
+    // ---- at a device pixel ratio ----------------------------------------------------------
+
+    // At ratio 2 a tile's device pixels are those of the strip's 2x picture, not the 1x
+    // enlarged: a plain copy at 40-pixel tiles, the 2x reduced to 60 at 30-pixel tiles.
+    void tilesAtRatioTwoComeFromThe2xPicture_data() {
+        QTest::addColumn<int>("tile");
+        QTest::newRow("40") << 40;
+        QTest::newRow("30") << 30;
+    }
+    void tilesAtRatioTwoComeFromThe2xPicture() {
+        QFETCH(int, tile);
+        QImage big(1200, 80, QImage::Format_RGB32);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 1200; ++x)  // fine stripes, which an enlarged 1x cannot show
+                big.setPixel(x, y, 0xFF000000u | ((x % 2 ? 0x204060u : 0xC0A080u) + x / 80));
+        platform::Bitmaps::Override(res::kTilesBright, big, 2);
+        CPuzzle p = Board(7, tile);
+        Surface s = CanvasAt(p, 2);
+        p.Draw(s);
+        const int k = p.m_grid[3][2];
+        const QImage want =
+            tile == 40 ? big.copy(80 * k, 0, 80, 80)
+                       : big.copy(80 * k, 0, 80, 80)
+                             .scaled(60, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage shown = DevicePart(s, CellLeft(p, 3), CellTop(p, 2), tile, tile);
+        QCOMPARE(shown.size(), QSize(2 * tile, 2 * tile));
+        QCOMPARE(shown, want.convertToFormat(QImage::Format_RGB32));
+    }
+
+    // The same with the game's own pictures: a cell at ratio 2 is the embedded 2x strip's
+    // picture, pixel for pixel.
+    void embeddedTilesAtRatioTwo() {
+        platform::Bitmaps::Forget();
+        CPuzzle p = Board(7, 40);
+        p.m_nTilesetBitmap = res::kTilesCountry;
+        Surface s = CanvasAt(p, 2);
+        p.Draw(s);
+        QImage strip(QString::fromStdString(res::BitmapPathAtScale(res::kTilesCountry, 2)));
+        strip.setDevicePixelRatio(1);
+        QCOMPARE(strip.size(), QSize(1200, 80));
+        const int k = p.m_grid[4][5];
+        const QImage shown = DevicePart(s, CellLeft(p, 4), CellTop(p, 5), 40, 40);
+        QCOMPARE(shown, strip.copy(80 * k, 0, 80, 80).convertToFormat(QImage::Format_RGB32));
+    }
+
+    // A hint frame inverts exactly the device pixels of its logical bands at every ratio: three
+    // logical pixels thick, the corners' inner rows inverted twice.
+    void hintFrameInvertsItsLogicalBands_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<int>("tile");
+        for (double r : {1.0, 1.25, 1.5, 2.0, 3.0}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 at 40").arg(r))) << r << 40;
+            QTest::newRow(qPrintable(QStringLiteral("%1 at 30").arg(r))) << r << 30;
+        }
+    }
+    void hintFrameInvertsItsLogicalBands() {
+        QFETCH(double, ratio);
+        QFETCH(int, tile);
+        CPuzzle p = Board(7, tile);
+        p.m_nHideHints = 0;
+        Surface s = CanvasAt(p, ratio);
+        p.Draw(s);
+        const QImage before = s.image().copy();
+        p.DrawHintFrame(3, 2, s);
+        const int L = CellLeft(p, 3), P = CellTop(p, 2), T = tile;
+        // Whether device pixel (x, y) lies in the logical rectangle.
+        auto in = [&](int x, int y, int l, int t, int w, int h) {
+            return x >= Edge(l, ratio) && x < Edge(l + w, ratio) && y >= Edge(t, ratio) &&
+                   y < Edge(t + h, ratio);
+        };
+        int changed = 0;
+        for (int y = 0; y < before.height(); ++y)
+            for (int x = 0; x < before.width(); ++x) {
+                // Inverted by an odd number of the four bands.
+                const int bands = in(x, y, L, P, T, 3) + in(x, y, L, P + T - 3, T, 3) +
+                                  in(x, y, L, P + 1, 3, T - 2) +
+                                  in(x, y, L + T - 3, P + 1, 3, T - 2);
+                const bool inverted = bands % 2 == 1;
+                const std::uint32_t was = before.pixel(x, y) & 0xFFFFFFu;
+                const std::uint32_t now = s.image().pixel(x, y) & 0xFFFFFFu;
+                if (now != (inverted ? was ^ 0xFFFFFFu : was))
+                    QFAIL(qPrintable(QStringLiteral("device pixel (%1, %2)").arg(x).arg(y)));
+                changed += inverted;
+            }
+        if (ratio == std::floor(ratio))
+            QCOMPARE(changed, static_cast<int>((12 * T - 60) * ratio * ratio));
+        // Logical reads still see the logical frame.
+        QCOMPARE(s.pixel(L, P), art::Tile(p.m_grid[3][2]) ^ 0xFFFFFFu);
+        QCOMPARE(s.pixel(L, P + 1), art::Tile(p.m_grid[3][2]));
+        p.DrawHintFrame(3, 2, s);
+        QCOMPARE(s.image(), before);
+    }
+
+    // The whole board at a fractional ratio: every device pixel of the board area shows one of
+    // the tiles (no seam of the marker between cells), the selected picture stays inside its
+    // cell, and the panels meet the board.
+    void noSeamsAtFractionalRatios_data() {
+        QTest::addColumn<double>("ratio");
+        for (double r : {1.25, 1.5, 1.75, 2.5})
+            QTest::newRow(qPrintable(QString::number(r))) << r;
+    }
+    void noSeamsAtFractionalRatios() {
+        QFETCH(double, ratio);
+        CPuzzle p = Board(9, 30);
+        Surface s = CanvasAt(p, ratio);
+        p.Draw(s);
+        const QRect board = s.deviceRect(0, 105, s.width(), 9 * 30);
+        for (int y = board.top(); y <= board.bottom(); ++y)
+            for (int x = board.left(); x <= board.right(); ++x)
+                if ((s.image().pixel(x, y) & 0xFFFFFFu) == art::kMarker)
+                    QFAIL(qPrintable(QStringLiteral("seam at device (%1, %2)").arg(x).arg(y)));
+    }
+
+    // The toolbar at a ratio: each face covers the device pixels of its logical 64 x 64 square,
+    // from its 2x picture at ratio 2, and the hover zones stay where they are in logical pixels:
+    // two columns left of the face to three short of its right edge, rows 11 to 74.
+    void toolbarFacesAndHoverZonesAreLogical_data() {
+        QTest::addColumn<double>("ratio");
+        QTest::newRow("1") << 1.0;
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void toolbarFacesAndHoverZonesAreLogical() {
+        QFETCH(double, ratio);
+        const int w = 436;
+        for (int i = 0; i < render::kToolbarButtons; ++i) {
+            const int face = render::ToolbarFace(i, {}, false);
+            platform::Bitmaps::Override(face, art::Solid(64, 64, 0x100000u * (i + 1)));
+            platform::Bitmaps::Override(face, art::Solid(128, 128, 0x100001u * (i + 1)), 2);
+        }
+        Surface s;
+        s.setRatio(ratio);
+        s.resize(w, 391, art::kMarker);
+        for (int i = 0; i < render::kToolbarButtons; ++i)
+            render::DrawToolbarButton(s, w, i, render::ToolbarFace(i, {}, false));
+        const std::uint32_t scale2 = ratio > 1 ? 0x100001u : 0x100000u;
+        for (int i = 0; i < render::kToolbarButtons; ++i) {
+            const int left = 46 + 70 * i;  // X0 = (436 - 344) / 2
+            const QRect d = s.deviceRect(left, 10, 64, 64);
+            QCOMPARE(d, QRect(Edge(left, ratio), Edge(10, ratio),
+                              Edge(left + 64, ratio) - Edge(left, ratio),
+                              Edge(74, ratio) - Edge(10, ratio)));
+            QCOMPARE(Device(s, d.left(), d.top()), scale2 * (i + 1));
+            QCOMPARE(Device(s, d.right(), d.bottom()), scale2 * (i + 1));
+            QCOMPARE(Device(s, d.left() - 1, d.top()), art::kMarker);
+            QCOMPARE(Device(s, d.right() + 1, d.bottom()), art::kMarker);
+            QCOMPARE(Device(s, d.left(), d.bottom() + 1), art::kMarker);
+            for (int x = left - 4; x < left + 68; ++x) {
+                QCOMPARE(render::InHoverZone(i, w, x, 40), x >= left - 2 && x <= left + 60);
+                QCOMPARE(s.pixel(x, 40) != art::kMarker, x >= left && x < left + 64);
+            }
+            for (int y = 8; y < 78; ++y)
+                QCOMPARE(render::InHoverZone(i, w, left + 20, y), y >= 11 && y <= 74);
+        }
     }
 
     // Draw frames exactly the cells of the hint list it rebuilds, not those of an older board.

@@ -43,15 +43,15 @@ double Luma(const QColor& c) {
     return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue();
 }
 
-Supersampled::Supersampled(int width, int height, int factor)
-    : m_width(width),
-      m_height(height),
-      m_big(width * factor, height * factor, QImage::Format_ARGB32_Premultiplied) {
+Supersampled::Supersampled(int width, int height, int factor, int scale)
+    : m_width(width * scale),
+      m_height(height * scale),
+      m_big(width * scale * factor, height * scale * factor, QImage::Format_ARGB32_Premultiplied) {
     m_big.fill(Qt::transparent);
     m_painter = std::make_unique<QPainter>(&m_big);
     m_painter->setRenderHint(QPainter::Antialiasing);
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    m_painter->scale(factor, factor);
+    m_painter->scale(factor * scale, factor * scale);
 }
 
 Supersampled::~Supersampled() = default;

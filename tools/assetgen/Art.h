@@ -34,10 +34,12 @@ QColor Shade(const QColor& c, double towardsBlack);  // mix with black
 double Luma(const QColor& c);                        // 0..255, Rec. 601 weights
 
 // Draws at `factor` times the final size and reduces smoothly at the end, which gives clean
-// anti-aliased edges on small pictures. The painter is pre-scaled: draw in final-size units.
+// anti-aliased edges on small pictures. The final picture is `scale` times the size in drawing
+// units (1, 2 or 3: the 1x, 2x and 3x pictures). The painter is pre-scaled: draw in the 1x
+// picture's units.
 class Supersampled {
 public:
-    Supersampled(int width, int height, int factor = 4);
+    Supersampled(int width, int height, int factor = 4, int scale = 1);
     ~Supersampled();
     QPainter& painter() { return *m_painter; }
     QImage Result();  // ends the painting; ARGB32 of the final size

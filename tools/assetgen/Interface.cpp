@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "res/ResourceTable.h"
 #include "tools/assetgen/Art.h"
 #include "tools/assetgen/Pictures.h"
 
@@ -21,8 +22,15 @@ const QColor kButtonFace(26, 44, 132);   // dark blue of the toolbar faces
 const QColor kCaption(190, 222, 255);    // pale blue caption
 const QColor kCaptionLit(255, 222, 40);  // yellow caption under the pointer
 
-// A soft marbled texture in light blue: a few slow waves and fine grain.
-QImage Texture(int w, int h, std::uint64_t seed) {
+// A painter on a picture drawn at `scale`, pre-scaled so that it draws in 1x units.
+void ScalePainter(QPainter& p, int scale) {
+    if (scale != 1)
+        p.scale(scale, scale);
+}
+
+// A soft marbled texture in light blue: a few slow waves and fine grain. At a larger scale the
+// waves are the same and the grain is finer.
+QImage Texture(int w, int h, std::uint64_t seed, int scale) {
     Rng rng(seed);
     struct Wave {
         double fx, fy, phase, amp;
@@ -33,9 +41,11 @@ QImage Texture(int w, int h, std::uint64_t seed) {
         const double f = rng.Range(0.02, 0.07);
         wv = {f * std::cos(a), f * std::sin(a), rng.Range(0, 2 * kPi), rng.Range(4, 8)};
     }
-    QImage img(w, h, QImage::Format_ARGB32);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
+    QImage img(w * scale, h * scale, QImage::Format_ARGB32);
+    for (int py = 0; py < h * scale; ++py) {
+        for (int px = 0; px < w * scale; ++px) {
+            const double x = static_cast<double>(px) / scale;
+            const double y = static_cast<double>(py) / scale;
             double v = 0;
             for (const Wave& wv : waves)
                 v += wv.amp * std::sin(wv.fx * x + wv.fy * y + wv.phase +
@@ -43,7 +53,7 @@ QImage Texture(int w, int h, std::uint64_t seed) {
             v += rng.Range(-4, 4);
             const QColor c = v >= 0 ? Tint(kPanel, std::min(0.5, v / 60))
                                     : Shade(kPanel, std::min(0.5, -v / 90));
-            img.setPixel(x, y, c.rgb());
+            img.setPixel(px, py, c.rgb());
         }
     }
     return img;
@@ -74,9 +84,11 @@ void Engrave(QPainter& p, const QPainterPath& text, const QColor& ink) {
     p.restore();
 }
 
-QImage SidePanel(bool right) {
-    QImage img = Texture(80, 280, right ? 169 : 168);
+QImage SidePanel(bool right, int scale) {
+    QImage img = Texture(res::kPanelWidth, res::kPanelHeight,
+                         right ? res::kPanelRight : res::kPanelLeft, scale);
     QPainter p(&img);
+    ScalePainter(p, scale);
     p.setRenderHint(QPainter::Antialiasing);
     Bevel(p, QRectF(0, 0, 80, 280), 3, Tint(kPanel, 0.55), Shade(kPanel, 0.35));
     // A groove framing the name.
@@ -98,9 +110,10 @@ QImage SidePanel(bool right) {
     return img;
 }
 
-QImage StatusBand() {
-    QImage img = Texture(560, 105, 170);
+QImage StatusBand(int scale) {
+    QImage img = Texture(res::kBandWidth, res::kBandHeight, res::kStatusBand, scale);
     QPainter p(&img);
+    ScalePainter(p, scale);
     p.setRenderHint(QPainter::Antialiasing, false);
     // Only rows 75 to 104 are shown: a bright upper edge, the texture, and a shadow line low
     // down, just above where the board starts.
@@ -125,17 +138,27 @@ void Display(QPainter& p, int w, bool leftEdge) {
     }
 }
 
+// Lettering in a box given in 1x units. On a pre-scaled painter the letters are set in a font of
+// the scaled size on the picture's own pixels, so they are hinted and sharp at every scale rather
+// than drawn small and enlarged.
 void Text(QPainter& p, const QRectF& box, const QString& text, double px, const QColor& ink) {
-    QFont font = MakeFont(GetFonts().sansBold, px, true);
+    const double scale = p.worldTransform().m11();
+    QFont font = MakeFont(GetFonts().sansBold, px * scale, true);
     font.setHintingPreference(QFont::PreferFullHinting);
+    p.save();
+    if (scale != 1.0)
+        p.resetTransform();
     p.setFont(font);
     p.setPen(ink);
-    p.drawText(box, Qt::AlignCenter, text);
+    p.drawText(QRectF(box.x() * scale, box.y() * scale, box.width() * scale, box.height() * scale),
+               Qt::AlignCenter, text);
+    p.restore();
 }
 
-QImage Label(const QString& text) {
-    QImage img(70, 20, QImage::Format_ARGB32);
+QImage Label(const QString& text, int scale) {
+    QImage img(res::kLabelWidth * scale, res::kLabelHeight * scale, QImage::Format_ARGB32);
     QPainter p(&img);
+    ScalePainter(p, scale);
     Display(p, 70, true);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -143,9 +166,10 @@ QImage Label(const QString& text) {
     return img;
 }
 
-QImage LevelLabel() {
-    QImage img(70, 20, QImage::Format_ARGB32);
+QImage LevelLabel(int scale) {
+    QImage img(res::kLabelWidth * scale, res::kLabelHeight * scale, QImage::Format_ARGB32);
     QPainter p(&img);
+    ScalePainter(p, scale);
     QLinearGradient g(0, 0, 0, 20);
     g.setColorAt(0, Tint(kDisplay, 0.5));
     g.setColorAt(1, kDisplay);
@@ -160,9 +184,10 @@ QImage LevelLabel() {
     return img;
 }
 
-QImage Digits() {
-    QImage img(200, 20, QImage::Format_ARGB32);
+QImage Digits(int scale) {
+    QImage img(10 * res::kDigitSize * scale, res::kDigitSize * scale, QImage::Format_ARGB32);
     QPainter p(&img);
+    ScalePainter(p, scale);
     Display(p, 200, false);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -173,9 +198,10 @@ QImage Digits() {
 
 // A vertical bar: shaded across its width and even along its length, so it can be squeezed or
 // stretched to any height; only a one-pixel cap closes it at both ends.
-QImage Bar(bool filled) {
-    QImage img(25, 400, QImage::Format_ARGB32);
+QImage Bar(bool filled, int scale) {
+    QImage img(res::kBarWidth * scale, res::kBarHeight * scale, QImage::Format_ARGB32);
     QPainter p(&img);
+    ScalePainter(p, scale);
     const QColor edge = filled ? QColor(40, 84, 160) : QColor(24, 24, 26);
     QLinearGradient g(0, 0, 25, 0);
     if (filled) {
@@ -197,8 +223,8 @@ QImage Bar(bool filled) {
     return img;
 }
 
-QImage ToolbarFace(const QString& caption, bool lit) {
-    Supersampled s(64, 64);
+QImage ToolbarFace(const QString& caption, bool lit, int scale) {
+    Supersampled s(res::kFaceSize, res::kFaceSize, 4, scale);
     QPainter& p = s.painter();
     p.fillRect(QRectF(0, 0, 64, 64), QColor(kTopFill));
     const QRectF r(0.5, 0.5, 63, 63);
@@ -230,6 +256,7 @@ QImage ToolbarFace(const QString& caption, bool lit) {
 
     // The caption at full size, with hinting, so the small letters stay crisp.
     QPainter t(&result);
+    ScalePainter(t, scale);
     t.setRenderHint(QPainter::Antialiasing);
     t.setRenderHint(QPainter::TextAntialiasing);
     const QStringList words = caption.split(QLatin1Char(' '));
@@ -255,8 +282,8 @@ QImage ToolbarFace(const QString& caption, bool lit) {
     return result;
 }
 
-QImage OkButton(bool pressed) {
-    Supersampled s(70, 35);
+QImage OkButton(bool pressed, int scale) {
+    Supersampled s(70, 35, 4, scale);
     QPainter& p = s.painter();
     p.fillRect(QRectF(0, 0, 70, 35), QColor(kDialogFace));
     const QColor face(70, 104, 224);
@@ -278,6 +305,7 @@ QImage OkButton(bool pressed) {
     p.drawPath(inner);
     QImage result = s.Result();
     QPainter t(&result);
+    ScalePainter(t, scale);
     t.setRenderHint(QPainter::Antialiasing);
     t.setRenderHint(QPainter::TextAntialiasing);
     const QRectF box = QRectF(0, 0, 70, 35).translated(pressed ? 1 : 0, pressed ? 1 : 0);
@@ -288,29 +316,29 @@ QImage OkButton(bool pressed) {
 
 QString CaptionOf(int id) {
     switch (id) {
-        case 142:
-        case 143:
+        case res::kFaceNew:
+        case res::kFaceNewLit:
             return QStringLiteral("New");
-        case 146:
-        case 147:
+        case res::kFaceSoundOn:
+        case res::kFaceSoundOnLit:
             return QStringLiteral("Sound ON");
-        case 148:
-        case 149:
+        case res::kFaceSoundOff:
+        case res::kFaceSoundOffLit:
             return QStringLiteral("Sound OFF");
-        case 144:
-        case 145:
+        case res::kFaceHintOn:
+        case res::kFaceHintOnLit:
             return QStringLiteral("Hint ON");
-        case 150:
-        case 151:
+        case res::kFaceHintOff:
+        case res::kFaceHintOffLit:
             return QStringLiteral("Hint OFF");
-        case 152:
-        case 153:
+        case res::kFaceGetTour:
+        case res::kFaceGetTourLit:
             return QStringLiteral("Get Tour");
-        case 154:
-        case 156:
+        case res::kFaceGetUsual:
+        case res::kFaceGetUsualLit:
             return QStringLiteral("Get Usual");
-        case 163:
-        case 164:
+        case res::kFaceNextTileset:
+        case res::kFaceNextTilesetLit:
             return QStringLiteral("Next tileset");
         default:
             return QString();
@@ -318,8 +346,10 @@ QString CaptionOf(int id) {
 }
 
 bool IsHoverFace(int id) {
-    return id == 143 || id == 145 || id == 147 || id == 149 || id == 151 || id == 153 ||
-           id == 156 || id == 164;
+    return id == res::kFaceNewLit || id == res::kFaceHintOnLit || id == res::kFaceSoundOnLit ||
+           id == res::kFaceSoundOffLit || id == res::kFaceHintOffLit ||
+           id == res::kFaceGetTourLit || id == res::kFaceGetUsualLit ||
+           id == res::kFaceNextTilesetLit;
 }
 
 // ---- the application icon ---------------------------------------------------------------------
@@ -339,49 +369,49 @@ constexpr double kIconTile = 56;
 
 }  // namespace
 
-QImage DrawInterfacePicture(int id) {
+QImage DrawInterfacePicture(int id, int scale) {
     switch (id) {
-        case 168:
-            return SidePanel(false);
-        case 169:
-            return SidePanel(true);
-        case 170:
-            return StatusBand();
-        case 160:
-            return Label(QStringLiteral("Scores:"));
-        case 161:
-            return Label(QStringLiteral("Paires"));
-        case 171:
-            return LevelLabel();
-        case 162:
-            return Digits();
-        case 173:
-            return Bar(true);
-        case 175:
-            return Bar(false);
-        case 139:
-            return OkButton(false);
-        case 140:
-            return OkButton(true);
+        case res::kPanelLeft:
+            return SidePanel(false, scale);
+        case res::kPanelRight:
+            return SidePanel(true, scale);
+        case res::kStatusBand:
+            return StatusBand(scale);
+        case res::kLabelScores:
+            return Label(QStringLiteral("Scores:"), scale);
+        case res::kLabelPairs:
+            return Label(QStringLiteral("Paires"), scale);
+        case res::kLabelLevel:
+            return LevelLabel(scale);
+        case res::kDigits:
+            return Digits(scale);
+        case res::kBarFull:
+            return Bar(true, scale);
+        case res::kBarEmpty:
+            return Bar(false, scale);
+        case res::kOk:
+            return OkButton(false, scale);
+        case res::kOkPressed:
+            return OkButton(true, scale);
         default:
             break;
     }
     const QString caption = CaptionOf(id);
     if (!caption.isEmpty())
-        return ToolbarFace(caption, IsHoverFace(id));
+        return ToolbarFace(caption, IsHoverFace(id), scale);
     return QImage();
 }
 
 std::vector<QRgb> ReservedColours(int id) {
     if (!CaptionOf(id).isEmpty())
         return {kTopFill};
-    if (id == 139 || id == 140)
+    if (id == res::kOk || id == res::kOkPressed)
         return {kDialogFace};
     return {};
 }
 
 bool DitherPicture(int id) {
-    return id == 168 || id == 169 || id == 170;
+    return id == res::kPanelLeft || id == res::kPanelRight || id == res::kStatusBand;
 }
 
 QImage DrawIcon(int size) {

@@ -7,19 +7,25 @@
 #include <QRgb>
 #include <vector>
 
+#include "render/Layout.h"
+
 namespace assetgen {
 
 // The screen colours around the pictures, which some pictures match exactly.
-inline constexpr QRgb kTopFill = 0xFF90C4F4;     // RGB(144, 196, 244): the view's top area
+inline constexpr QRgb kTopFill = 0xFF000000u | render::kTopFill;  // the view's top area
 inline constexpr QRgb kDialogFace = 0xFF2D2DB9;  // RGB(45, 45, 185): the painted dialogs
 inline constexpr QRgb kDialogText = 0xFF618CEE;  // RGB(97, 140, 238)
 
-// A tileset strip of 600 x 40: 15 pictures of 40 x 40. A null image for an unknown number.
-QImage DrawTileStrip(int resourceId);
+// Every picture is drawn at a scale of 1, 2 or 3 from the same drawing: the 1x picture has the
+// size of the game's table, the others two and three times as many pixels each way, with their
+// lettering drawn at that size.
+
+// A tileset strip of 600 x 40 at 1x: 15 pictures of 40 x 40. A null image for an unknown number.
+QImage DrawTileStrip(int resourceId, int scale = 1);
 
 // Any other bitmap of the game (panels, band, labels, digits, bars, toolbar faces, OK button).
 // A null image for an unknown number.
-QImage DrawInterfacePicture(int resourceId);
+QImage DrawInterfacePicture(int resourceId, int scale = 1);
 
 // Colours that must appear exactly in the palette of a picture (its surroundings on screen).
 std::vector<QRgb> ReservedColours(int resourceId);

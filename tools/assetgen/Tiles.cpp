@@ -7,13 +7,14 @@
 #include <functional>
 #include <numbers>
 
+#include "res/ResourceTable.h"
 #include "tools/assetgen/Art.h"
 #include "tools/assetgen/Pictures.h"
 
 namespace assetgen {
 namespace {
 
-constexpr int kKinds = 15;
+constexpr int kKinds = res::kKindsPerStrip;
 constexpr double kPi = std::numbers::pi;
 
 // The kinds' colours, most distinct first.
@@ -209,25 +210,27 @@ void DrawEgyptian(QPainter& p, int kind, Rng& rng) {
     path.setFillRule(Qt::WindingFill);
     const QColor ink(48, 30, 20);
 
-    // The inside of the outlined figure, painted in the glyph's colour.
-    QImage mask(160, 160, QImage::Format_ARGB32_Premultiplied);
+    // The inside of the outlined figure, painted in the glyph's colour, found on a mask of the
+    // painter's own resolution.
+    const int side = static_cast<int>(std::lround(40 * p.worldTransform().m11()));
+    QImage mask(side, side, QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     {
         QPainter m(&mask);
         m.setRenderHint(QPainter::Antialiasing);
-        m.scale(4, 4);
+        m.scale(side / 40.0, side / 40.0);
         m.setPen(QPen(Qt::black, 1.0));
         m.setBrush(Qt::black);
         m.drawPath(path);
     }
     const QImage inside = Silhouette(mask);
-    QImage colour(160, 160, QImage::Format_ARGB32);
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 160; ++x)
+    QImage colour(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
             colour.setPixel(x, y, qAlpha(inside.pixel(x, y)) ? glyph.fill.rgba() : 0u);
-    QImage shadow(160, 160, QImage::Format_ARGB32);
-    for (int y = 0; y < 160; ++y)
-        for (int x = 0; x < 160; ++x)
+    QImage shadow(side, side, QImage::Format_ARGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
             shadow.setPixel(x, y, qAlpha(inside.pixel(x, y)) ? qRgba(60, 40, 20, 70) : 0u);
     p.drawImage(QRectF(0.8, 0.8, 40, 40), shadow);
     p.drawImage(QRectF(0, 0, 40, 40), colour);
@@ -931,24 +934,27 @@ struct Tileset {
 };
 
 const Tileset kTilesets[] = {
-    {157, DrawBright},  {158, DrawSigns}, {159, DrawEgyptian}, {165, DrawPrimitive},
-    {166, DrawPlastic}, {167, DrawMetal}, {172, DrawSnow},     {174, DrawCountry},
+    {res::kTilesBright, DrawBright},     {res::kTilesSignes, DrawSigns},
+    {res::kTilesEgiptian, DrawEgyptian}, {res::kTilesPrimitive, DrawPrimitive},
+    {res::kTilesPlastic, DrawPlastic},   {res::kTilesMetall, DrawMetal},
+    {res::kTilesSnow, DrawSnow},         {res::kTilesCountry, DrawCountry},
 };
 
 }  // namespace
 
-QImage DrawTileStrip(int resourceId) {
+QImage DrawTileStrip(int resourceId, int scale) {
+    const int side = res::kTilePicture * scale;
     for (const Tileset& set : kTilesets) {
         if (set.resourceId != resourceId)
             continue;
-        QImage strip(40 * kKinds, 40, QImage::Format_ARGB32);
+        QImage strip(side * kKinds, side, QImage::Format_ARGB32);
         strip.fill(Qt::black);
         QPainter out(&strip);
         for (int kind = 0; kind < kKinds; ++kind) {
             Rng rng(static_cast<std::uint64_t>(resourceId) * 100 + kind);
-            Supersampled tile(40, 40);
+            Supersampled tile(res::kTilePicture, res::kTilePicture, 4, scale);
             set.draw(tile.painter(), kind, rng);
-            out.drawImage(40 * kind, 0, tile.Result());
+            out.drawImage(side * kind, 0, tile.Result());
         }
         return strip;
     }

@@ -11,11 +11,16 @@
 //                           Licence 1.1): the name on the side panels, the "Egiptian" figures
 //   fonts-noto-color-emoji  Noto Color Emoji (SIL Open Font Licence 1.1): the "Country" pictures
 //
-// Usage: quorbix-assetgen [--contact-sheet FILE.png] RESOURCE_FOLDER
+// Every bitmap is written at 1x (the size, depth and palette of the game's table) and at 2x and
+// 3x ("<file>@2x.png", "<file>@3x.png") from the same drawing, for screens of more pixels per
+// point. --report prints the format chosen for each larger picture.
+//
+// Usage: quorbix-assetgen [--report] [--contact-sheet FILE.png] RESOURCE_FOLDER
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -28,51 +33,91 @@
 
 namespace {
 
-const int kIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The sizes the desktop's icon theme looks for, up to 512 for high-density screens (where a
+// 256-pixel slot is shown with 512 pixels).
+const int kIconSizes[] = {16, 22, 24, 32, 48, 64, 96, 128, 256, 512};
 
 void Fail(const QString& message) {
     std::fprintf(stderr, "quorbix-assetgen: %s\n", qPrintable(message));
 }
 
-// ":/res/bitmaps/digits.png" -> "<folder>/bitmaps/digits.png"
+// ":/res/bitmaps/digits@2x.png" -> "<folder>/bitmaps/digits@2x.png"
 QString OutputPath(const QString& folder, const char* resourcePath) {
     QString relative = QString::fromLatin1(resourcePath);
     relative.remove(0, QStringLiteral(":/res/").size());
     return QDir(folder).filePath(relative);
 }
 
-bool WriteBitmaps(const QString& folder, std::map<int, QImage>* written) {
+// Peak signal-to-noise ratio of the palette picture against the true-colour one, in dB.
+double Psnr(const QImage& truecolour, const QImage& indexed) {
+    const QImage a = truecolour.convertToFormat(QImage::Format_RGB32);
+    const QImage b = indexed.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            for (int d : {qRed(p) - qRed(q), qGreen(p) - qGreen(q), qBlue(p) - qBlue(q)})
+                sum += static_cast<double>(d) * d;
+        }
+    const double mse = sum / (3.0 * a.width() * a.height());
+    return mse <= 0 ? 99.0 : 10.0 * std::log10(255.0 * 255.0 / mse);
+}
+
+// The 2x and 3x pictures keep a palette of 256 colours where that shows no loss: always for the
+// dithered textures (grain by design, as their 1x pictures), otherwise when the palette picture
+// stays within kIndexedPsnr of the drawing. The others are written in true colour.
+constexpr double kIndexedPsnr = 40.0;
+
+bool WriteBitmaps(const QString& folder, std::map<int, QImage>* written, bool report) {
     int count = 0;
     const res::BitmapEntry* entries = res::Bitmaps(&count);
     for (int i = 0; i < count; ++i) {
         const res::BitmapEntry& e = entries[i];
-        QImage picture = assetgen::DrawTileStrip(e.id);
-        if (picture.isNull())
-            picture = assetgen::DrawInterfacePicture(e.id);
-        if (picture.isNull()) {
-            Fail(QStringLiteral("no drawing for bitmap %1").arg(e.id));
-            return false;
+        for (int scale : res::kScales) {
+            QImage picture = assetgen::DrawTileStrip(e.id, scale);
+            if (picture.isNull())
+                picture = assetgen::DrawInterfacePicture(e.id, scale);
+            if (picture.isNull()) {
+                Fail(QStringLiteral("no drawing for bitmap %1").arg(e.id));
+                return false;
+            }
+            if (picture.width() != e.width * scale || picture.height() != e.height * scale) {
+                Fail(QStringLiteral("bitmap %1 at %2x is drawn %3 x %4, the table says %5 x %6")
+                         .arg(e.id)
+                         .arg(scale)
+                         .arg(picture.width())
+                         .arg(picture.height())
+                         .arg(e.width * scale)
+                         .arg(e.height * scale));
+                return false;
+            }
+            const QString path = OutputPath(folder, res::BitmapPathAtScale(e.id, scale).c_str());
+            assetgen::QuantizeOptions options;
+            options.maxColours = scale == 1 ? 1 << e.depth : 256;
+            options.dither = assetgen::DitherPicture(e.id);
+            options.reserved = assetgen::ReservedColours(e.id);
+            const assetgen::IndexedImage indexed = assetgen::Quantize(picture, options);
+            const QImage shown = assetgen::ToImage(indexed);
+            const double psnr = Psnr(picture, shown);
+            const bool keepPalette = scale == 1 || options.dither || psnr >= kIndexedPsnr;
+            if (report)
+                std::printf("%-40s %s, palette %.1f dB\n", qPrintable(path),
+                            keepPalette ? "indexed" : "true colour", psnr);
+            QString error;
+            if (keepPalette) {
+                const int depth = scale == 1 ? e.depth : 8;
+                if (!assetgen::WriteIndexedPng(path, indexed, depth, &error)) {
+                    Fail(error);
+                    return false;
+                }
+            } else if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "PNG")) {
+                Fail(QStringLiteral("%1: cannot write").arg(path));
+                return false;
+            }
+            if (scale == 1)
+                (*written)[e.id] = shown;
         }
-        if (picture.width() != e.width || picture.height() != e.height) {
-            Fail(QStringLiteral("bitmap %1 is drawn %2 x %3, the table says %4 x %5")
-                     .arg(e.id)
-                     .arg(picture.width())
-                     .arg(picture.height())
-                     .arg(e.width)
-                     .arg(e.height));
-            return false;
-        }
-        assetgen::QuantizeOptions options;
-        options.maxColours = 1 << e.depth;
-        options.dither = assetgen::DitherPicture(e.id);
-        options.reserved = assetgen::ReservedColours(e.id);
-        const assetgen::IndexedImage indexed = assetgen::Quantize(picture, options);
-        QString error;
-        if (!assetgen::WriteIndexedPng(OutputPath(folder, e.path), indexed, e.depth, &error)) {
-            Fail(error);
-            return false;
-        }
-        (*written)[e.id] = assetgen::ToImage(indexed);
     }
     return true;
 }
@@ -133,9 +178,12 @@ int main(int argc, char** argv) {
     args.removeFirst();
     QString sheetPath;
     QString folder;
+    bool report = false;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--contact-sheet") && i + 1 < args.size()) {
             sheetPath = args[++i];
+        } else if (args[i] == QStringLiteral("--report")) {
+            report = true;
         } else if (args[i].startsWith(QLatin1Char('-')) || !folder.isEmpty()) {
             folder.clear();
             break;
@@ -145,7 +193,8 @@ int main(int argc, char** argv) {
     }
     if (folder.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: quorbix-assetgen [--contact-sheet FILE.png] RESOURCE_FOLDER\n");
+                     "usage: quorbix-assetgen [--report] [--contact-sheet FILE.png] "
+                     "RESOURCE_FOLDER\n");
         return 2;
     }
 
@@ -164,7 +213,8 @@ int main(int argc, char** argv) {
 
     std::map<int, QImage> bitmaps;
     std::vector<QImage> icons;
-    if (!WriteBitmaps(folder, &bitmaps) || !WriteSounds(folder) || !WriteIcons(folder, &icons))
+    if (!WriteBitmaps(folder, &bitmaps, report) || !WriteSounds(folder) ||
+        !WriteIcons(folder, &icons))
         return 1;
     if (!sheetPath.isEmpty() &&
         !assetgen::MakeContactSheet(bitmaps, icons).save(sheetPath, "PNG")) {
