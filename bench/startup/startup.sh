@@ -41,11 +41,12 @@ display=:$(cat "$work/display")
 start() {
     local home
     home=$(mktemp -d "$work/home.XXXXXX")
-    mkdir -p "$home/config" "$home/data" "$home/cache" "$home/runtime"
+    mkdir -p "$home/config" "$home/data" "$home/state" "$home/cache" "$home/runtime"
     chmod 700 "$home/runtime"
     local line
     line=$(cd "$home" && env -i PATH=/usr/bin:/bin LANG=C.UTF-8 DISPLAY="$display" HOME="$home" \
-        XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+        XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_STATE_HOME="$home/state" \
+        XDG_CACHE_HOME="$home/cache" \
         XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=xcb "$probe" "$2" 2>/dev/null)
     echo "$1 $line" | tee -a "$work/results"
     rm -rf "$home"

@@ -101,11 +101,13 @@ depends_on qt6-wayland "" || fail "Depends lacks qt6-wayland: $depends"
 echo "$depends" | grep -q -- "-dev" && fail "Depends names a development package: $depends"
 
 # The extracted game starts (offscreen) and is still running after two seconds.
-mkdir -p "$work/home/config" "$work/home/data" "$work/home/runtime" "$work/home/cwd"
+mkdir -p "$work/home/config" "$work/home/data" "$work/home/state" "$work/home/runtime" \
+    "$work/home/cwd"
 chmod 700 "$work/home/runtime"
 rc=0
 (cd "$work/home/cwd" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
-    XDG_DATA_HOME="$work/home/data" XDG_RUNTIME_DIR="$work/home/runtime" \
+    XDG_DATA_HOME="$work/home/data" XDG_STATE_HOME="$work/home/state" \
+    XDG_RUNTIME_DIR="$work/home/runtime" \
     QT_QPA_PLATFORM=offscreen timeout 2 "$root/usr/games/quorbix" >"$work/game.log" 2>&1) || rc=$?
 if [ $rc -ne 124 ]; then
     cat "$work/game.log"
