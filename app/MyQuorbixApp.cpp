@@ -49,10 +49,6 @@ bool CMyQuorbixApp::InitInstance() {
             &CMyQuorbixApp::AfterFirstFrame);
     // A window that is never painted (started minimised, say) gets them a little later anyway.
     QTimer::singleShot(kLateStartMs, this, &CMyQuorbixApp::AfterFirstFrame);
-    // The full redraw fits the window to the board. Done before the window is shown, the first
-    // frame on the screen is the whole game at its final size: no frame at a passing size, and no
-    // wait for the window system to resize the window before the game can be drawn.
-    m_pMainFrame->view()->session().RedrawGame();
     m_pMainFrame->show();
     return true;
 }
@@ -60,8 +56,8 @@ bool CMyQuorbixApp::InitInstance() {
 void CMyQuorbixApp::AfterFirstFrame() {
     if (m_pSound->isAttached())
         return;
-    // Decoding the icon's pictures (and finding Qt's image plugins for that) took a sixth of the
-    // processor time to the first frame when it came before it.
+    // Neither is needed for the first frame: decoding the icon's pictures and opening the sound
+    // (with the libraries and threads that brings) would only make it later.
     const QIcon icon = ProgramIcon();
     if (!icon.isNull())
         setWindowIcon(icon);
