@@ -38,6 +38,7 @@ function(quorbix_add_gtest)
     add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/GTestMain.cpp)
     target_compile_definitions(${T_NAME} PRIVATE QUORBIX_TEST_HOME="${home}")
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest)
+    quorbix_headers(${T_NAME} tests)
     gtest_discover_tests(${T_NAME}
         TEST_PREFIX "${T_NAME}."
         WORKING_DIRECTORY "${home}/cwd"
@@ -51,6 +52,7 @@ function(quorbix_add_qttest)
     cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS" ${ARGN})
     add_executable(${T_NAME} ${T_SOURCES})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Test Qt6::Widgets)
+    quorbix_headers(${T_NAME} tests)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     quorbix_test_environment(${T_NAME})
 endfunction()

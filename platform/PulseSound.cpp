@@ -10,6 +10,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <system_error>
 #include <thread>
@@ -22,9 +23,11 @@ namespace {
 
 const char* const kSampleNames[kSoundCount] = {"quorbix-move", "quorbix-best", "quorbix-win"};
 
-// Without a server, a new connection is tried this often: the server may start later, or come
-// back after a restart. A failed attempt on a missing socket costs microseconds.
-constexpr pa_usec_t kRetryUsec = 5 * PA_USEC_PER_SEC;
+// Without a server, a new connection is tried after a second, then after twice as long each
+// time up to half a minute: the server may start later, or come back soon after a restart. A
+// failed attempt on a missing socket costs microseconds.
+constexpr pa_usec_t kFirstRetryUsec = PA_USEC_PER_SEC;
+constexpr pa_usec_t kLastRetryUsec = 30 * PA_USEC_PER_SEC;
 // At exit the sound playing is cut; the server answers within a millisecond, and exit never
 // waits longer than this for it.
 constexpr pa_usec_t kExitBoundUsec = 100 * PA_USEC_PER_MSEC;
@@ -89,12 +92,15 @@ private:
     // The player's thread alone.
     pa_io_event* m_wakeEvent = nullptr;
     pa_time_event* m_retry = nullptr;
+    pa_usec_t m_retryUsec = kFirstRetryUsec;
+    bool m_retryPending = false;
     pa_context* m_context = nullptr;
     pa_proplist* m_playProps = nullptr;
     std::array<Upload, kSoundCount> m_uploads{};
     std::array<bool, kSoundCount> m_ready{};  // in the server's cache since this connection began
     std::uint32_t m_current = PA_INVALID_INDEX;  // the server's stream of the sound playing
-    int m_unanswered = 0;                        // plays sent whose stream is not yet known
+    bool m_unanswered = false;                   // a play was sent and its stream is not yet known
+    int m_next = -1;                             // the sound to start once it is known
     bool m_exiting = false;
     std::vector<pa_operation*> m_exitCuts;  // cuts sent at exit, waited for within a bound
 
@@ -198,11 +204,16 @@ void PulseSound::Drop() {
     }
     m_ready = {};
     m_current = PA_INVALID_INDEX;
-    m_unanswered = 0;
+    m_unanswered = false;
+    m_next = -1;
 }
 
 void PulseSound::ScheduleRetry() {
-    const timeval when = After(kRetryUsec);
+    if (m_retryPending)
+        return;  // one failure may be reported twice: by a call and by the state callback
+    m_retryPending = true;
+    const timeval when = After(m_retryUsec);
+    m_retryUsec = std::min(2 * m_retryUsec, kLastRetryUsec);
     if (m_retry)
         m_api->time_restart(m_retry, &when);
     else
@@ -211,6 +222,7 @@ void PulseSound::ScheduleRetry() {
 
 void PulseSound::OnRetry(pa_mainloop_api*, pa_time_event*, const timeval*, void* self) {
     auto* p = static_cast<PulseSound*>(self);
+    p->m_retryPending = false;
     p->Drop();
     p->Connect();
 }
@@ -219,6 +231,7 @@ void PulseSound::OnContextState(pa_context* c, void* self) {
     auto* p = static_cast<PulseSound*>(self);
     switch (pa_context_get_state(c)) {
         case PA_CONTEXT_READY:
+            p->m_retryUsec = kFirstRetryUsec;
             // The end of a sound is learnt from the server, so that only a sound still playing
             // is ever cut: a server may give a finished stream's number to another program's.
             pa_context_set_subscribe_callback(c, &PulseSound::OnSinkInputEvent, p);
@@ -289,33 +302,38 @@ void PulseSound::OnUploadState(pa_stream* s, void* upload) {
 void PulseSound::PlayNow(int index) {
     if (!m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY || !m_ready[index])
         return;  // no server, or not uploaded yet: skipped
+    if (m_unanswered) {
+        // The sound started last cannot be cut before the server has named its stream: the
+        // new one waits for that answer (well under a millisecond as a rule), so that two
+        // sounds never play at once. Only the newest one waits.
+        m_next = index;
+        return;
+    }
     CutCurrent();
     pa_operation* op = pa_context_play_sample_with_proplist(m_context, kSampleNames[index], nullptr,
                                                             PA_VOLUME_INVALID, m_playProps,
                                                             &PulseSound::OnPlaying, this);
     if (op) {
-        ++m_unanswered;
+        m_unanswered = true;
         pa_operation_unref(op);
     }
 }
 
 void PulseSound::OnPlaying(pa_context* c, std::uint32_t index, void* self) {
     auto* p = static_cast<PulseSound*>(self);
-    --p->m_unanswered;
-    if (index == PA_INVALID_INDEX)
-        return;  // the server could not play it (no output device, say)
-    if (p->m_unanswered > 0 || p->m_exiting) {
-        // A newer sound was asked for before this one's stream was known, or the game is
-        // closing: this one is cut now.
-        if (pa_operation* op = pa_context_kill_sink_input(c, index, nullptr, nullptr)) {
-            if (p->m_exiting)
+    p->m_unanswered = false;
+    if (index != PA_INVALID_INDEX) {  // invalid: the server could not play it (no device, say)
+        if (p->m_exiting) {
+            if (pa_operation* op = pa_context_kill_sink_input(c, index, nullptr, nullptr))
                 p->m_exitCuts.push_back(op);
-            else
-                pa_operation_unref(op);
+        } else {
+            p->m_current = index;
         }
-        return;
     }
-    p->m_current = index;
+    if (p->m_next >= 0 && !p->m_exiting) {
+        const int next = std::exchange(p->m_next, -1);
+        p->PlayNow(next);
+    }
 }
 
 void PulseSound::OnSinkInputEvent(pa_context*, pa_subscription_event_type_t t, std::uint32_t index,
@@ -355,7 +373,7 @@ void PulseSound::CutAtExit() {
         for (pa_operation* op : m_exitCuts)
             if (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
                 return true;
-        return m_unanswered > 0;
+        return m_unanswered;
     };
     while (timer && !late && pending() && pa_context_get_state(m_context) == PA_CONTEXT_READY)
         if (pa_mainloop_iterate(m_loop, 1, nullptr) < 0)

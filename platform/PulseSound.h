@@ -25,8 +25,8 @@ const char* PulseSampleName(SoundId id);
 
 // A player that connects to the server in the background, uploads the sounds once per
 // connection, and then plays them by name. Sounds asked for before their upload has finished
-// are skipped, not played late. Without a server it stays silent and tries to connect again
-// every few seconds.
+// are skipped, not played late. Without a server it stays silent and tries to connect again,
+// a second later at first and then less and less often; once back, it uploads the sounds again.
 std::unique_ptr<ISound> CreatePulseSound(std::array<SoundData, kSoundCount> sounds,
                                          std::string applicationName);
 

@@ -95,6 +95,9 @@ protected:
         m_file = nullptr;
     }
 
+    // A folder and files that may not be written or read give no file, and nothing is lost.
+    void ReadOnlyChecks();
+
     fs::path m_dir;
     std::string m_path;
     std::FILE* m_file = nullptr;
@@ -419,10 +422,29 @@ TEST_F(RecordFile, FileThatCanNeitherBeOpenedNorCreatedGivesNoFile) {
     EXPECT_EQ(OpenResultFile(nullptr), nullptr);
 }
 
+// Permissions bind a player, not root: run as root, the checks run in a child process that has
+// become nobody, in a folder handed over to it.
 TEST_F(RecordFile, ReadOnlyFolderOrFileGivesNoFileAndKeepsTheFile) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "file permissions do not bind root";
+    if (::geteuid() != 0) {
+        ReadOnlyChecks();
+        return;
     }
+    ASSERT_EQ(::chown(m_dir.c_str(), 65534, 65534), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+            ::_exit(2);
+        }
+        ReadOnlyChecks();
+        ::_exit(HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+void RecordFile::ReadOnlyChecks() {
     fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exec);
     errno = 0;
     EXPECT_EQ(Open(), nullptr);

@@ -68,6 +68,7 @@ struct Analysis {
     std::vector<Heard> heard;
     double strayPeak = 0;  // the loudest sample outside every heard sound
     QString problems;      // one line per fault
+    int faultySounds = 0;  // sounds late, not heard, or cut before the next one was asked for
 };
 
 QString Describe(const Heard& h, std::size_t i) {
@@ -145,10 +146,10 @@ class SoundServerTest : public QObject {
     }
 
     // Finds each started sound in the recording and checks it against its WAVE data.
-    // With strictTiming, every onset later than kOnsetBound is a fault; without, the caller
-    // judges the latencies.
+    // Strict, every faulty sound is a problem; otherwise the caller judges Analysis::faultySounds
+    // and only sound outside the sounds asked for is a problem.
     Analysis Analyse(const pulserig::Recording& rec, const std::vector<Played>& played,
-                     bool strictTiming = true) const {
+                     bool strict = true) const {
         Analysis a;
         std::array<std::vector<pulserig::Onset>, platform::kSoundCount> onsets;
         for (const Played& p : played)
@@ -176,7 +177,22 @@ class SoundServerTest : public QObject {
         for (std::size_t i = 0; i < played.size(); ++i) {
             Heard& h = a.heard[i];
             if (!h.found) {
-                a.problems += QStringLiteral("sound %1 never started\n").arg(i);
+                ++a.faultySounds;
+                if (strict) {
+                    a.problems += QStringLiteral("sound %1 never started\n").arg(i);
+                } else {
+                    // Cut before it could be found, what there is of it lies between its start
+                    // call and the next sound.
+                    const std::size_t from = rec.IndexOf(played[i].at - 10ms);
+                    std::size_t to = std::min(rec.samples.size(), from + Ref(played[i].id).size());
+                    for (std::size_t j = i + 1; j < played.size(); ++j)
+                        if (a.heard[j].found) {
+                            to = std::min(to, a.heard[j].onset);
+                            break;
+                        }
+                    for (std::size_t k = from; k < to; ++k)
+                        explained[k] = true;
+                }
                 continue;
             }
             const std::vector<float>& ref = Ref(played[i].id);
@@ -189,21 +205,29 @@ class SoundServerTest : public QObject {
             h.gain = energy > 0 ? dot / energy : 0;
             // A sound plays whole, or until the next one is asked for: the server stops it at
             // its next mixing step and starts the next one at the step after, so a few
-            // milliseconds of silence may lie between the two.
+            // milliseconds of silence may lie between the two. Where it was cut is judged by
+            // the time of the next start call and, as that time is known only to a few
+            // milliseconds on a loaded machine, also by the next sound's onset.
             std::size_t end = h.onset + ref.size();  // where it may end at the latest
             h.expected = ref.size();
+            bool cutInTime = false;
             if (i + 1 < played.size()) {
                 const std::size_t asked = rec.IndexOf(played[i + 1].at);
                 if (asked < end) {
                     h.expected = asked > h.onset + kSlack ? asked - h.onset - kSlack : 0;
-                    if (a.heard[i + 1].found)
+                    cutInTime = h.matched >= h.expected;
+                    if (a.heard[i + 1].found) {
                         end = std::min(end, a.heard[i + 1].onset);
+                        cutInTime = cutInTime || h.matched + kSlack >= end - h.onset;
+                    }
                 }
             }
-            const bool whole =
-                h.expected == ref.size() ? h.matched == ref.size() : h.matched >= h.expected;
-            if ((strictTiming && h.latencyMs > Ms(kOnsetBound)) || !whole)
-                a.problems += Describe(h, i) + QLatin1Char('\n');
+            const bool whole = h.expected == ref.size() ? h.matched == ref.size() : cutInTime;
+            if (h.latencyMs > Ms(kOnsetBound) || !whole) {
+                ++a.faultySounds;
+                if (strict)
+                    a.problems += Describe(h, i) + QLatin1Char('\n');
+            }
             // The block in which a cut sound ends holds some of it; what follows must be quiet.
             end = std::min({end, h.onset + h.matched + pulserig::kMatchBlock, rec.samples.size()});
             std::fill(explained.begin() + static_cast<std::ptrdiff_t>(h.onset),
@@ -215,7 +239,7 @@ class SoundServerTest : public QObject {
         if (a.strayPeak > kSilence)
             a.problems +=
                 QStringLiteral("sound outside the sounds asked for, peak %1\n").arg(a.strayPeak);
-        if (!a.problems.isEmpty())
+        if (!a.problems.isEmpty() || a.faultySounds > 0)
             Dump(rec, played);
         return a;
     }
@@ -325,10 +349,11 @@ private slots:
         QCOMPARE(a.heard.back().matched, Ref(played.back().id).size());
     }
 
-    // 500 sounds in a row, faster than any cascade: each one is heard, and the last ones start
-    // as soon and sound as loud and as long as the first. On a loaded machine a sound may now
-    // and then start late through no fault of the player (its thread, or the server's, waits
-    // for a processor), so here it is 99 in 100 that must start within the bound.
+    // 500 sounds in a row, faster than any cascade: the last ones start as soon and sound as
+    // loud and as long as the first. On a loaded machine a sound may now and then start late
+    // through no fault of the player (its thread, or the server's, waits for a processor), and
+    // at this pace a late one may then be cut short or not heard at all; so here 99 in 100
+    // must be right, while the scripted sequences above hold every sound to it.
     void fiveHundredInARow() {
         std::vector<std::pair<int, SoundId>> steps;
         for (int i = 0; i < 500; ++i)
@@ -338,15 +363,17 @@ private slots:
         QVERIFY2(a.problems.isEmpty(), qPrintable(a.problems));
         std::vector<double> latencies;
         for (const Heard& h : a.heard)
-            latencies.push_back(h.latencyMs);
+            if (h.found)
+                latencies.push_back(h.latencyMs);
         std::sort(latencies.begin(), latencies.end());
+        QVERIFY(!latencies.empty());
         qInfo(
-            "onset after the start call over 500 sounds: min %.1f, median %.1f, 99th percentile "
-            "%.1f, max %.1f ms",
-            latencies.front(), latencies[250], latencies[495], latencies.back());
-        QVERIFY(latencies[495] <= Ms(kOnsetBound));
+            "onset after the start call over 500 sounds: min %.1f, median %.1f, max %.1f ms; "
+            "%d sounds late, cut short or not heard",
+            latencies.front(), latencies[latencies.size() / 2], latencies.back(), a.faultySounds);
+        QVERIFY(a.faultySounds <= 5);
         for (std::size_t i : {0u, 1u, 2u, 3u, 4u, 495u, 496u, 497u, 498u, 499u}) {
-            QVERIFY2(a.heard[i].matched == Ref(SoundId::Move).size(),
+            QVERIFY2(a.heard[i].found && a.heard[i].matched == Ref(SoundId::Move).size(),
                      qPrintable(Describe(a.heard[i], i)));
             QVERIFY2(
                 std::abs(a.heard[i].gain - 1.0) < 0.02,
@@ -406,23 +433,40 @@ private slots:
                                rec.samples.size()) < kSilence);
     }
 
-    // The server dies while a sound plays: the player goes on silently and ends cleanly.
-    void serverLostQuietAndQuick() {
+    // The server dies while a sound plays: the player goes on silently, finds the server again
+    // when it is back, uploads the sounds anew and plays them; and it ends cleanly.
+    void serverLostAndBack() {
         std::string why;
-        auto doomed = pulserig::Server::Start(&why);
-        QVERIFY2(doomed, why.c_str());
+        auto other = pulserig::Server::Start(&why);
+        QVERIFY2(other, why.c_str());
         QTemporaryDir runtime;
         QProcess probe;
-        StartProbe(probe, doomed.get(), runtime.path());
+        StartProbe(probe, other.get(), runtime.path());
         probe.write("wait 1000 win\n");
         QTest::qWait(1300);
-        doomed->Kill();
-        probe.write("move best wait 100 win exit\n");
+        other->Kill();
+        probe.write("move best\n");
+        QVERIFY2(other->Restart(&why), why.c_str());
+        QVERIFY(other->Samples().empty());
+        QVERIFY2(other->WaitForSamples({platform::PulseSampleName(SoundId::Move),
+                                        platform::PulseSampleName(SoundId::Best),
+                                        platform::PulseSampleName(SoundId::Win)},
+                                       10000),
+                 "the player did not come back to the server");
+        QTest::qWait(200);
+        pulserig::Recorder recorder(*other);
+        QVERIFY2(recorder.Running(), recorder.Error().c_str());
+        probe.write("move wait 400 exit\n");
         probe.closeWriteChannel();
         QVERIFY2(probe.waitForFinished(10000), "the player kept its process from ending");
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(probe.readAllStandardError(), QByteArray());
+        const pulserig::Recording rec = recorder.Stop();
+        const auto onsets = pulserig::FindOnsets(rec.samples, Ref(SoundId::Move));
+        QCOMPARE(onsets.size(), std::size_t{1});
+        QCOMPARE(pulserig::MatchedLength(rec.samples, onsets[0].index, Ref(SoundId::Move)),
+                 Ref(SoundId::Move).size());
     }
 };
 

@@ -161,6 +161,15 @@ std::unique_ptr<Server> Server::Start(std::string* whyNot) {
                << "load-module module-native-protocol-unix socket=" << socketPath
                << " auth-anonymous=1\n";
     }
+    if (!server->Launch(whyNot))
+        return nullptr;
+    return server;
+}
+
+bool Server::Launch(std::string* whyNot) {
+    const std::string& dir = m_dir;
+    const std::string socketPath = dir + "/native";
+    unlink(socketPath.c_str());  // left by a server that was killed
     const std::string logPath = dir + "/server.log";
     const int log = open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const std::vector<std::string> env = EnvironmentWith({
@@ -168,38 +177,43 @@ std::unique_ptr<Server> Server::Start(std::string* whyNot) {
         "PULSE_RUNTIME_PATH=" + dir + "/runtime",
         "PULSE_STATE_PATH=" + dir + "/runtime",
     });
-    server->m_pid = Spawn(
+    m_pid = Spawn(
         FindProgram("pulseaudio"),
         {"-n", "-F", dir + "/server.pa", "--daemonize=no", "--exit-idle-time=-1", "--system=no",
          "--use-pid-file=no", "--resample-method=trivial", "--log-target=stderr"},
         env, log, log);
     if (log >= 0)
         close(log);
-    if (server->m_pid < 0) {
+    if (m_pid < 0) {
         *whyNot = "cannot start pulseaudio";
-        return nullptr;
+        return false;
     }
     const auto deadline = Clock::now() + 10s;
     while (!Accepts(socketPath)) {
         int status = 0;
-        if (waitpid(server->m_pid, &status, WNOHANG) == server->m_pid) {
-            server->m_pid = -1;
+        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
             *whyNot = "pulseaudio did not start: " + Tail(logPath);
-            return nullptr;
+            return false;
         }
         if (Clock::now() > deadline) {
             *whyNot = "pulseaudio took no clients within 10 s: " + Tail(logPath);
-            return nullptr;
+            return false;
         }
         std::this_thread::sleep_for(10ms);
     }
-    const ToolResult info = server->Run({"pactl", "info"});
+    const ToolResult info = Run({"pactl", "info"});
     if (info.status != 0 ||
         info.output.find(std::string("Default Sink: ") + kSinkName) == std::string::npos) {
         *whyNot = "the sound server does not answer as expected: " + info.output;
-        return nullptr;
+        return false;
     }
-    return server;
+    return true;
+}
+
+bool Server::Restart(std::string* whyNot) {
+    Kill();
+    return Launch(whyNot);
 }
 
 Server::~Server() {

@@ -65,9 +65,12 @@ public:
 
     // Ends the server at once, as a crash would; its clients lose their connection.
     void Kill();
+    // Kills the server and starts a new one at the same address, with an empty sample cache.
+    bool Restart(std::string* whyNot);
 
 private:
     Server() = default;
+    bool Launch(std::string* whyNot);
     std::string m_dir;
     std::string m_sink;
     std::string m_address;
