@@ -1,12 +1,54 @@
 #include "app/MainFrame.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QStyleOptionMenuItem>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "app/AboutDlg.h"
 #include "view/Commands.h"
+
+namespace {
+
+constexpr Qt::WindowStates kSizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// How long a compositor may take to answer a maximise or full-screen request, and how often the
+// window looks at the answer.
+constexpr int kStateAnswerMs = 2000;
+constexpr int kStateTickMs = 100;
+
+// A menu whose items carry a mark only while they are checked. Styles such as Fusion draw an
+// empty box beside every unchecked item that could be checked; here an unchecked item looks like
+// a plain one, and the column for the marks stays, so the texts keep their places.
+class CMarkMenu : public QMenu {
+public:
+    CMarkMenu(const QString& title, QWidget* parent) : QMenu(title, parent) {}
+
+protected:
+    void initStyleOption(QStyleOptionMenuItem* option, const QAction* action) const override {
+        QMenu::initStyleOption(option, action);
+        if (!option->checked)
+            option->checkType = QStyleOptionMenuItem::NotCheckable;
+    }
+};
+
+QMenu* AddMarkMenu(QMenuBar* bar, const QString& title) {
+    auto* menu = new CMarkMenu(title, bar);
+    bar->addMenu(menu);
+    return menu;
+}
+
+QMenu* AddMarkMenu(QMenu* parent, const QString& title) {
+    auto* menu = new CMarkMenu(title, parent);
+    parent->addMenu(menu);
+    return menu;
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWindow(parent) {
     // A caption, a system menu, minimise and close; no maximise and no sizing border.
@@ -35,21 +77,21 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     connect(exit, &QAction::triggered, this, &QWidget::close);
     m_actions.emplace_back(cmd::kExit, exit);
 
-    QMenu* game = bar->addMenu(QStringLiteral("Game"));
-    QMenu* size = game->addMenu(QStringLiteral("Size of game"));
+    QMenu* game = AddMarkMenu(bar, QStringLiteral("Game"));
+    QMenu* size = AddMarkMenu(game, QStringLiteral("Size of game"));
     for (int i = 0; i < 6; ++i)
         AddCommand(size, QStringLiteral("%1 x %1").arg(i + 7), cmd::kSize[i], true);
-    QMenu* colors = game->addMenu(QStringLiteral("Number of colors"));
+    QMenu* colors = AddMarkMenu(game, QStringLiteral("Number of colors"));
     AddCommand(colors, QStringLiteral("Easy"), cmd::kEasy, true);
     AddCommand(colors, QStringLiteral("Middle"), cmd::kMiddle, true);
     AddCommand(colors, QStringLiteral("Hard"), cmd::kHard, true);
-    QMenu* tilesets = game->addMenu(QStringLiteral("Tilesets"));
+    QMenu* tilesets = AddMarkMenu(game, QStringLiteral("Tilesets"));
     static const char* const kTilesetNames[8] = {"Bright",  "Signes", "Egiptian", "Primitive art",
                                                  "Plastic", "Metall", "Snow",     "Country"};
     for (int i = 0; i < 8; ++i)
         AddCommand(tilesets, QString::fromLatin1(kTilesetNames[i]), cmd::kTileset[i], true);
     AddCommand(game, QStringLiteral("Get hints"), cmd::kGetHints, true);
-    QMenu* type = game->addMenu(QStringLiteral("Type of game"));
+    QMenu* type = AddMarkMenu(game, QStringLiteral("Type of game"));
     AddCommand(type, QStringLiteral("Simple"), cmd::kSimple, true);
     AddCommand(type, QStringLiteral("Tournament"), cmd::kTournament, true);
 
@@ -67,7 +109,23 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     for (QMenu* menu : {file, game, size, colors, tilesets, type, help})
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateChecks(menu); });
 
+    m_pStateTimer = new QTimer(this);
+    m_pStateTimer->setInterval(kStateTickMs);
+    connect(m_pStateTimer, &QTimer::timeout, this, &CMainFrame::OnStateTick);
+
+    // The first paint of the view draws the whole game; what waits for the first frame follows it.
+    m_pView->installEventFilter(this);
+
     m_pView->OnCreate();
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // A paint before the window has its fixed size is not the final picture yet.
+    if (watched == m_pView && event->type() == QEvent::Paint && minimumSize() == maximumSize()) {
+        m_pView->removeEventFilter(this);
+        QTimer::singleShot(0, this, &CMainFrame::firstFrameShown);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -100,4 +158,61 @@ void CMainFrame::UpdateChecks(QMenu* menu) {
 void CMainFrame::OnAppAbout() {
     CAboutDlg about(this);
     about.exec();
+}
+
+void CMainFrame::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The window's state signal comes inside the call that asks for a state, before the request
+    // can be answered; the title bar that Qt draws on Wayland offers maximise and makes that call.
+    if (QWindow* window = windowHandle())
+        connect(window, &QWindow::windowStateChanged, this, &CMainFrame::RefuseSizeStates,
+                Qt::UniqueConnection);
+}
+
+void CMainFrame::RefuseSizeStates() {
+    QWindow* window = windowHandle();
+    const Qt::WindowStates states = window->windowStates();
+    if (!(states & kSizedStates))
+        return;
+    // A Wayland compositor may grant the request anyway and send the size of its whole screen.
+    // A window that keeps another size in that state breaks the protocol (weston ends the
+    // connection, and the program with it), so the window takes whatever size comes, asks to be
+    // restored once that size has been shown, and takes its fixed size back when the compositor
+    // returns it. If no such size comes in time, the compositor let the request be.
+    if (!m_bSizeLifted && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        m_bSizeLifted = true;
+        m_bGrown = false;
+        m_nStateTicks = 0;
+        window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        m_pStateTimer->start();
+    }
+    window->setWindowStates(states & ~kSizedStates);
+}
+
+void CMainFrame::OnStateTick() {
+    if (m_bGrown) {
+        // A request made before the compositor's size was shown can go unanswered (weston
+        // compares it with the state last shown), so it is repeated until the size comes back.
+        QWindow* window = windowHandle();
+        window->setWindowStates(window->windowStates() & ~kSizedStates);
+    } else if (++m_nStateTicks * kStateTickMs >= kStateAnswerMs) {
+        RestoreFixedSize();
+    }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (!m_bSizeLifted)
+        return;
+    if (size() != maximumSize())
+        m_bGrown = true;
+    else if (m_bGrown)
+        RestoreFixedSize();
+}
+
+void CMainFrame::RestoreFixedSize() {
+    m_bSizeLifted = false;
+    m_bGrown = false;
+    m_pStateTimer->stop();
+    windowHandle()->setMaximumSize(maximumSize());
 }

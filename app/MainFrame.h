@@ -1,5 +1,6 @@
 // The main window: the menu bar and, inside a sunken edge, the game view. Its size is fixed and
-// follows the board (the view fits it); it has no maximise button.
+// follows the board (the view fits it); it has no maximise button, and it refuses to be maximised
+// or shown full screen by any other way.
 #pragma once
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 
 class QAction;
 class QMenu;
+class QTimer;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -25,10 +27,29 @@ public:
     // Shows the About box (modal).
     void OnAppAbout();
 
+signals:
+    // The view's first paint is on the screen; comes once, from the event loop.
+    void firstFrameShown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void RefuseSizeStates();
+    void OnStateTick();
+    void RestoreFixedSize();
+
     QAction* AddCommand(QMenu* menu, const QString& text, int command, bool checkable);
     void UpdateChecks(QMenu* menu);
 
     CMyQuorbixView* m_pView = nullptr;
     std::vector<std::pair<int, QAction*>> m_actions;
+    // While a compositor may still send a maximised or full-screen size, the window's own size
+    // limit is lifted (see RefuseSizeStates); m_bGrown tells that such a size has arrived.
+    bool m_bSizeLifted = false;
+    bool m_bGrown = false;
+    int m_nStateTicks = 0;
+    QTimer* m_pStateTimer = nullptr;
 };

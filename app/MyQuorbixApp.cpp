@@ -2,14 +2,21 @@
 
 #include <QFile>
 #include <QIcon>
+#include <QTimer>
 
 #include "app/MainFrame.h"
 
 namespace {
 
+// When the icon and the sound come at the latest.
+constexpr int kLateStartMs = 1000;
+
+// The window's icon, at the sizes title bars, task bars and window lists show it. Every size is
+// decoded when added and kept for the program's life, and an X11 window carries all of them, so
+// the large ones stay out: desktops take those from the installed icons, through the desktop file.
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 22, 24, 32, 48, 64}) {
         const QString path = QStringLiteral(":/res/icons/quorbix-%1.png").arg(size);
         if (QFile::exists(path))
             icon.addFile(path, QSize(size, size));
@@ -24,9 +31,6 @@ CMyQuorbixApp::CMyQuorbixApp(int& argc, char** argv) : QApplication(argc, argv) 
     setOrganizationName(QStringLiteral("Velmont"));
     setApplicationVersion(QStringLiteral("1.91"));
     setDesktopFileName(QStringLiteral("example.velmont_games.Quorbix"));
-    const QIcon icon = ProgramIcon();
-    if (!icon.isNull())
-        setWindowIcon(icon);
 }
 
 CMyQuorbixApp::~CMyQuorbixApp() = default;
@@ -34,13 +38,28 @@ CMyQuorbixApp::~CMyQuorbixApp() = default;
 bool CMyQuorbixApp::InitInstance() {
     // Arguments (a file name, say) change nothing: the game has no document to open.
     m_pStore = settings::CreateUserSettingsStore();
-    m_pSound = platform::CreateSystemSound();
+    m_pSound = std::make_unique<CLateSound>();
     ViewServices services;
     services.store = m_pStore.get();
     services.sound = m_pSound.get();
     m_pSavedGame = std::make_unique<settings::SavedGameStore>();
     services.savedGame = m_pSavedGame.get();
     m_pMainFrame = std::make_unique<CMainFrame>(services);
+    connect(m_pMainFrame.get(), &CMainFrame::firstFrameShown, this,
+            &CMyQuorbixApp::AfterFirstFrame);
+    // A window that is never painted (started minimised, say) gets them a little later anyway.
+    QTimer::singleShot(kLateStartMs, this, &CMyQuorbixApp::AfterFirstFrame);
     m_pMainFrame->show();
     return true;
+}
+
+void CMyQuorbixApp::AfterFirstFrame() {
+    if (m_pSound->isAttached())
+        return;
+    // Neither is needed for the first frame: decoding the icon's pictures and opening the sound
+    // (with the libraries and threads that brings) would only make it later.
+    const QIcon icon = ProgramIcon();
+    if (!icon.isNull())
+        setWindowIcon(icon);
+    m_pSound->Attach(platform::CreateSystemSound());
 }

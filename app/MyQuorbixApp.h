@@ -1,11 +1,11 @@
-// The application object: names the program, opens the settings store and the sound, and makes
-// the main window.
+// The application object: names the program, opens the settings store, makes the main window, and
+// once the window shows its first frame, gives it the program's icon and opens the sound.
 #pragma once
 
 #include <QApplication>
 #include <memory>
 
-#include "platform/Sound.h"
+#include "app/LateSound.h"
 #include "settings/SavedGameStore.h"
 #include "settings/SettingsStore.h"
 
@@ -21,11 +21,15 @@ public:
     // Makes and shows the main window; false when the program cannot start.
     bool InitInstance();
     CMainFrame* mainFrame() const { return m_pMainFrame.get(); }
+    const CLateSound* sound() const { return m_pSound.get(); }
 
 private:
+    // What the first frame need not wait for: the program's icon and the sound.
+    void AfterFirstFrame();
+
     // Declared before the frame, so the view (inside the frame) goes first at the end.
     std::unique_ptr<settings::ISettingsStore> m_pStore;
-    std::unique_ptr<platform::ISound> m_pSound;
+    std::unique_ptr<CLateSound> m_pSound;
     std::unique_ptr<settings::SavedGameStore> m_pSavedGame;
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };

@@ -9,6 +9,9 @@ packages=(
     clang clang-format
     appstream desktop-file-utils
     libpulse-dev pulseaudio pulseaudio-utils
+    qt6-wayland weston
+    dpkg-dev lintian
+    xvfb libxcb1-dev
 )
 
 missing=()

@@ -3,9 +3,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSet>
+#include <QWindow>
 #include <QtTest>
 
 #include "app/AboutDlg.h"
+#include "app/LateSound.h"
 #include "app/MainFrame.h"
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
@@ -146,6 +149,74 @@ private slots:
         QCOMPARE(frame.minimumSize(), frame.maximumSize());
         frame.action(cmd::kExit)->trigger();
         QVERIFY(!frame.isVisible());
+    }
+
+    // A maximise or full-screen request, from a window manager or a title bar, leaves the window
+    // at its size and in its normal state.
+    void refusesMaximiseAndFullScreen() {
+        CMainFrame frame(Services());
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QTRY_COMPARE(frame.centralWidget()->size(), QSize(440, 395));
+        const QSize size = frame.size();
+        for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+            frame.windowHandle()->setWindowStates(state);
+            QTest::qWait(20);
+            QCOMPARE(frame.size(), size);
+            QCOMPARE(frame.windowState(), Qt::WindowNoState);
+        }
+        frame.showMaximized();
+        QTest::qWait(20);
+        QCOMPARE(frame.size(), size);
+        QCOMPARE(frame.windowState(), Qt::WindowNoState);
+    }
+
+    // In a Game menu only the checked item shows a mark; an unchecked item shows no empty box.
+    void onlyTheCheckedItemShowsAMark() {
+        QApplication::setStyle(QStringLiteral("Fusion"));
+        m_store.values = {{"size", "2"}};
+        CMainFrame frame(Services());
+        QMenu* size = Submenu(frame.menuBar()->actions()[1]->menu(), "Size of game");
+        size->popup(QPoint(0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(size));
+        const QImage image = size->grab().toImage();
+        // The colours in the column of the marks, a square at the left of an item's row.
+        auto markColours = [&](int command) {
+            const QRect row = size->actionGeometry(frame.action(command));
+            QSet<QRgb> colours;
+            for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
+                for (int x = row.left() + 2; x < row.left() + row.height(); ++x)
+                    colours.insert(image.pixel(x, y));
+            return colours.size();
+        };
+        QVERIFY(frame.action(cmd::kSize[2])->isChecked());
+        QVERIFY(markColours(cmd::kSize[2]) > 1);
+        for (int n : {cmd::kSize[1], cmd::kSize[3], cmd::kSize[5]}) {
+            QVERIFY(!frame.action(n)->isChecked());
+            QCOMPARE(markColours(n), 1);
+        }
+        size->hide();
+    }
+
+    // The player the game starts with plays nothing until the desktop's player is attached, then
+    // plays through it; switched off, it plays through nothing.
+    void lateSoundPlaysOnceAttached() {
+        struct Recorder : platform::ISound {
+            std::vector<platform::SoundId>* played;
+            explicit Recorder(std::vector<platform::SoundId>* p) : played(p) {}
+            void Start(platform::SoundId id) override { played->push_back(id); }
+        };
+        std::vector<platform::SoundId> played;
+        CLateSound sound;
+        sound.Play(platform::SoundId::Move);
+        QVERIFY(!sound.isAttached());
+        sound.Attach(std::make_unique<Recorder>(&played));
+        sound.Play(platform::SoundId::Win);
+        sound.setEnabled(false);
+        sound.Play(platform::SoundId::Best);
+        sound.setEnabled(true);
+        sound.Play(platform::SoundId::Best);
+        QCOMPARE(played, (std::vector{platform::SoundId::Win, platform::SoundId::Best}));
     }
 
     void aboutBox() {
