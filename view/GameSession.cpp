@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Sound.h"
 #include "platform/Timings.h"
@@ -131,6 +132,7 @@ void CGameSession::OnLButtonDown(int x, int y) {
         m_pending.push_back({Pending::Kind::Click, x, y});
         return;
     }
+    m_drag.active = false;
     switch (m_toolbar.ClickTarget()) {
         case render::kButtonHints:
             OnGetHints();
@@ -151,9 +153,158 @@ void CGameSession::OnLButtonDown(int x, int y) {
             OnSoundSwitch();
             return;
         default:
-            PlayTurn(x, y);
-            return;
+            break;
     }
+    // A click on the board hides the keyboard cursor; a press on a tile may become a drag.
+    HideCursor();
+    int cx = 0;
+    int cy = 0;
+    if (CellAt(x, y, cx, cy))
+        m_drag = {true, x, y, cx, cy};
+    PlayTurn(x, y);
+    // A press that made a swap started a turn: the board is no longer the one pressed on.
+    if (m_bBusy)
+        m_drag.active = false;
+}
+
+void CGameSession::OnLButtonUp(int x, int y) {
+    if (m_bBusy) {
+        m_pending.push_back({Pending::Kind::Release, x, y});
+        return;
+    }
+    if (!m_drag.active)
+        return;
+    const Drag drag = m_drag;
+    m_drag.active = false;
+    const int dx = x - drag.px;
+    const int dy = y - drag.py;
+    const int third = m_puzzle.m_nTileW / 3;
+    // Within a third of a tile of the press the press was a plain click.
+    if (std::abs(dx) <= third && std::abs(dy) <= third)
+        return;
+    int tx = 0;
+    int ty = 0;
+    const bool onBoard = CellAt(x, y, tx, ty);
+    if (onBoard && tx == drag.x && ty == drag.y)
+        return;  // ended on the pressed tile: a plain click
+    const bool across = std::abs(dx) >= std::abs(dy);
+    const int nx = drag.x + (across ? (dx > 0 ? 1 : -1) : 0);
+    const int ny = drag.y + (across ? 0 : (dy > 0 ? 1 : -1));
+    if (!onBoard || tx != nx || ty != ny) {
+        // Toward no neighbour: nothing is moved, and nothing stays selected.
+        ClearSelection();
+        return;
+    }
+    // The same move as a click on the pressed tile and then on the neighbour.
+    if (m_puzzle.m_nSelX != drag.x || m_puzzle.m_nSelY != drag.y) {
+        m_puzzle.m_nSelX = static_cast<std::int16_t>(drag.x);
+        m_puzzle.m_nSelY = static_cast<std::int16_t>(drag.y);
+    }
+    const QPoint to = CellCentre(nx, ny);
+    PlayTurn(to.x(), to.y());
+}
+
+void CGameSession::OnKey(Key key) {
+    if (m_bBusy) {
+        m_pending.push_back({Pending::Kind::Key, static_cast<int>(key), 0});
+        return;
+    }
+    switch (key) {
+        case Key::Left:
+            MoveCursor(-1, 0);
+            break;
+        case Key::Right:
+            MoveCursor(1, 0);
+            break;
+        case Key::Up:
+            MoveCursor(0, -1);
+            break;
+        case Key::Down:
+            MoveCursor(0, 1);
+            break;
+        case Key::Act:
+            if (m_nCursorX >= 0) {
+                const QPoint at = CellCentre(m_nCursorX, m_nCursorY);
+                m_drag.active = false;
+                PlayTurn(at.x(), at.y());
+            }
+            break;
+        case Key::Escape:
+            ClearSelection();
+            break;
+        case Key::Sound:
+            OnSoundSwitch();
+            break;
+        case Key::Hints:
+            OnGetHints();
+            break;
+        case Key::GameType:
+            if (m_nGameType == 0)
+                OnGameTournament();
+            else
+                OnGameSimple();
+            break;
+        case Key::NextTileset:
+            OnNextTileset();
+            break;
+    }
+}
+
+bool CGameSession::CellAt(int px, int py, int& x, int& y) const {
+    const int t = m_puzzle.m_nTileW;
+    const int left = 2 * t;
+    const int top = kTopRows;
+    if (t <= 0 || px < left || py < top)
+        return false;
+    x = (px - left) / t;
+    y = (py - top) / t;
+    return x < m_puzzle.m_nCols && y < m_puzzle.m_nRows;
+}
+
+QPoint CGameSession::CellCentre(int x, int y) const {
+    const int t = m_puzzle.m_nTileW;
+    return QPoint(2 * t + x * t + t / 2, kTopRows + y * t + t / 2);
+}
+
+QRect CGameSession::CursorRect() const {
+    if (m_nCursorX < 0)
+        return QRect();
+    const int t = m_puzzle.m_nTileW;
+    const int x = std::min<int>(m_nCursorX, m_puzzle.m_nCols - 1);
+    const int y = std::min<int>(m_nCursorY, m_puzzle.m_nRows - 1);
+    return QRect(2 * t + x * t, kTopRows + y * t, t, t);
+}
+
+void CGameSession::MoveCursor(int dx, int dy) {
+    const QRect before = CursorRect();
+    if (m_nCursorX < 0) {
+        // The first arrow shows the cursor on the top-left cell without moving it.
+        m_nCursorX = 0;
+        m_nCursorY = 0;
+    } else {
+        m_nCursorX = std::clamp(m_nCursorX + dx, 0, m_puzzle.m_nCols - 1);
+        m_nCursorY = std::clamp(m_nCursorY + dy, 0, m_puzzle.m_nRows - 1);
+    }
+    const QRect after = CursorRect();
+    if (after != before) {
+        if (!before.isNull())
+            m_host.Present(before);
+        m_host.Present(after);
+    }
+}
+
+void CGameSession::HideCursor() {
+    const QRect before = CursorRect();
+    m_nCursorX = m_nCursorY = -1;
+    if (!before.isNull())
+        m_host.Present(before);
+}
+
+void CGameSession::ClearSelection() {
+    if (m_puzzle.m_nSelX == -1 && m_puzzle.m_nSelY == -1)
+        return;
+    m_puzzle.m_nSelX = m_puzzle.m_nSelY = -1;
+    RedrawGame();
 }
 
 void CGameSession::OnMouseMove(int x, int y) {
@@ -198,8 +349,14 @@ void CGameSession::Dispatch(const Pending& input) {
         case Pending::Kind::Move:
             OnMouseMove(input.a, input.b);
             break;
+        case Pending::Kind::Release:
+            OnLButtonUp(input.a, input.b);
+            break;
         case Pending::Kind::Command:
             OnCommand(input.a);
+            break;
+        case Pending::Kind::Key:
+            OnKey(static_cast<Key>(input.a));
             break;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QTimer>
@@ -67,8 +68,14 @@ public:
     // timer.
     void OnCreate();
 
+    // The keys the game knows, as the window translates them.
+    enum class Key { Left, Right, Up, Down, Act, Escape, Sound, Hints, GameType, NextTileset };
+
     // --- Input from the window (queued while a turn plays) ------------------------------------
     void OnLButtonDown(int x, int y);
+    // The end of a press: a drag from the pressed tile toward a neighbour swaps the two.
+    void OnLButtonUp(int x, int y);
+    void OnKey(Key key);
     void OnMouseMove(int x, int y);
     void OnCommand(int command);
     void OnTimer();
@@ -95,6 +102,11 @@ public:
     // The end of a game: the result recorded, then a new game.
     void GameOver();
 
+    // The keyboard cursor's cell in view pixels; a null rectangle while it is hidden.
+    QRect CursorRect() const;
+    int CursorX() const { return m_nCursorX; }
+    int CursorY() const { return m_nCursorY; }
+
     // Whether a turn is being played (input then waits).
     bool IsBusy() const { return m_bBusy; }
     int FrameHoldMs() const { return m_nFrameHoldMs; }
@@ -119,7 +131,7 @@ signals:
 private:
     // One input that waits for the turn to end.
     struct Pending {
-        enum class Kind { Click, Move, Command } kind;
+        enum class Kind { Click, Release, Move, Command, Key } kind;
         int a = 0;
         int b = 0;
     };
@@ -129,6 +141,12 @@ private:
     };
 
     int ScreenHeight() const;
+    // The board cell under a view pixel; false when the pixel is off the board.
+    bool CellAt(int px, int py, int& x, int& y) const;
+    QPoint CellCentre(int x, int y) const;
+    void MoveCursor(int dx, int dy);
+    void HideCursor();
+    void ClearSelection();
     void DrawFrame(const CPuzzle& board);
     void FitWindowToBoard();
     void PlayTurn(int x, int y);
@@ -156,6 +174,15 @@ private:
     // What waits for the turn to end.
     std::deque<Pending> m_pending;
     bool m_bTickPending = false;
+
+    // The keyboard cursor (-1: hidden) and a press that may become a drag.
+    int m_nCursorX = -1;
+    int m_nCursorY = -1;
+    struct Drag {
+        bool active = false;
+        int px = 0, py = 0;  // where the press was
+        int x = 0, y = 0;    // the pressed cell
+    } m_drag;
 
     QTimer m_blinkTimer;
     bool m_bPainting = false;  // inside the window's paint: the paint itself presents

@@ -4,9 +4,14 @@
 #pragma once
 
 #include <QWidget>
+
+class QPainter;
 #include <cstdint>
 
 #include "view/GameSession.h"
+
+// What the toolbar button `index` does, with its key: its tooltip and accessible name.
+QString ToolbarTip(int index, const CGameSession& session);
 
 class CMyQuorbixView : public QWidget, private ISessionHost {
     Q_OBJECT
@@ -31,6 +36,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -42,6 +52,8 @@ private:
     void EndOfGame(bool tournament, int sizeIndex, int difficulty, std::int32_t result) override;
     void ShowHelp() override;
     void ShowBestResults(bool tournament) override;
+
+    void PaintCursor(QPainter& painter) const;
 
     ViewServices m_services;
     CGameSession m_session;

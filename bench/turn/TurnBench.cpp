@@ -12,12 +12,12 @@
 #include <memory>
 #include <string_view>
 
+#include "bench/turn/LongestMove.h"
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
 #include "platform/Bitmaps.h"
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
-#include "bench/turn/LongestMove.h"
 #include "view/MyQuorbixView.h"
 
 namespace {

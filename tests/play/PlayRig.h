@@ -27,6 +27,7 @@
 #include "platform/Bitmaps.h"
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
 
 namespace play_test {
@@ -75,61 +76,9 @@ inline void InstallStrips(int shade) {
     }
 }
 
-// --- Test doubles --------------------------------------------------------------------------------
-
-// Records every sound started; with `frames` set, also how many frames had been shown then.
-class RecordingSound : public platform::ISound {
-public:
-    void Start(platform::SoundId id) override {
-        static constexpr const char* kNames[] = {"MOVE", "BEST", "WIN"};
-        played.emplace_back(kNames[static_cast<int>(id)]);
-        if (frames)
-            atFrame.push_back(*frames);
-    }
-    std::vector<std::string> played;
-    const int* frames = nullptr;
-    std::vector<int> atFrame;
-};
-
-// Counts the paints of a widget: every frame that reaches the screen.
-class FrameCounter : public QObject {
-public:
-    explicit FrameCounter(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
-    ~FrameCounter() override { m_widget->removeEventFilter(this); }
-    int frames = 0;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_widget && event->type() == QEvent::Paint)
-            ++frames;
-        return false;
-    }
-
-private:
-    QWidget* m_widget;
-};
-
-// Runs `act` on the next modal window that opens, from inside its own event loop.
-class ModalDriver {
-public:
-    explicit ModalDriver(std::function<void(QWidget*)> act) : m_act(std::move(act)) {
-        m_timer.setInterval(2);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || !modal->isVisible())
-                return;
-            m_timer.stop();
-            ++opened;
-            m_act(modal);
-        });
-        m_timer.start();
-    }
-    int opened = 0;
-
-private:
-    std::function<void(QWidget*)> m_act;
-    QTimer m_timer;
-};
+using test_support::FrameCounter;
+using test_support::ModalDriver;
+using test_support::RecordingSound;
 
 // --- The view ------------------------------------------------------------------------------------
 
@@ -202,12 +151,7 @@ public:
     }
 
     // Hand-made board: rows of letters, top row first, 'A' = kind 0.
-    void SetRows(const std::vector<std::string>& rows) {
-        CPuzzle& b = board();
-        for (std::size_t y = 0; y < rows.size(); ++y)
-            for (std::size_t x = 0; x < rows[y].size(); ++x)
-                b.m_grid[x][y] = static_cast<std::int16_t>(rows[y][x] - 'A');
-    }
+    void SetRows(const std::vector<std::string>& rows) { test_support::SetRows(board(), rows); }
 
     settings::MemorySettingsStore store;
     RecordingSound sound;

@@ -8,18 +8,12 @@
 #include "app/MainFrame.h"
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
 
 namespace {
 
-class RecordingSound : public platform::ISound {
-public:
-    void Start(platform::SoundId id) override {
-        static constexpr const char* kNames[] = {"MOVE", "BEST", "WIN"};
-        played.emplace_back(kNames[static_cast<int>(id)]);
-    }
-    std::vector<std::string> played;
-};
+using test_support::RecordingSound;
 
 std::vector<std::uint32_t> Pixels(const platform::Surface& s) {
     std::vector<std::uint32_t> v;

@@ -1,0 +1,254 @@
+// Playing with the keyboard and by dragging, under real key and mouse events: the cursor and its
+// edges, Space and Enter as a click on the cursor's cell, Esc, the cursor's own pixels and their
+// clean removal, keys waiting for a turn, the toolbar's keys and tooltips; a drag that swaps, a
+// drag back to the start, a drag toward a far cell.
+#include <QTest>
+
+#include "platform/Timings.h"
+#include "tests/play/PlayRig.h"
+
+using namespace play_test;
+
+namespace {
+
+// A 7 x 7 Hard board with one move that is sure to clear: (1,6) onto (0,6) brings A under the
+// two A's of column 0.
+const std::vector<std::string> kBoard = {
+    "DFBDFBD",  //
+    "CBDFBDF",  //
+    "FDFBDFB",  //
+    "BEDFBDF",  //
+    "ACCFDBD",  //
+    "AEBDFBF",  //
+    "EADBDFB",  //
+};
+
+void UseBoard(PlayRig& rig) {
+    rig.SetRows(kBoard);
+    CPuzzle& b = rig.board();
+    b.m_nKinds = 6;
+    b.m_nScore = 0;
+    b.m_nSelX = b.m_nSelY = -1;
+    rig.v().RedrawGame();
+}
+
+void Key(PlayRig& rig, Qt::Key key, int times = 1) {
+    for (int i = 0; i < times; ++i)
+        QTest::keyClick(&rig.w(), key);
+}
+
+QPoint Cursor(PlayRig& rig) {
+    return QPoint(rig.v().CursorX(), rig.v().CursorY());
+}
+
+// What the screen shows of a view rectangle, and what the surface holds there.
+QImage Shown(PlayRig& rig, const QRect& r) {
+    return rig.w().grab(r).toImage().convertToFormat(QImage::Format_RGB32);
+}
+QImage Drawn(PlayRig& rig, const QRect& r) {
+    return rig.v().surface().image().copy(r).convertToFormat(QImage::Format_RGB32);
+}
+
+// A drag with the left button from one view pixel to another.
+void Drag(PlayRig& rig, QPoint from, QPoint to) {
+    QTest::mousePress(&rig.w(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(&rig.w(), to);
+    QTest::mouseRelease(&rig.w(), Qt::LeftButton, {}, to);
+    rig.WaitForRest();
+}
+
+}  // namespace
+
+class KeyboardDragTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        InstallFaces();
+        InstallStrips(0);
+    }
+
+    // The view has the keys from the start. The first arrow shows the cursor on the top-left
+    // cell without moving it; the next ones move it a cell and stop at the edges; a click on the
+    // board hides it until the next arrow.
+    void cursorMovesAndStopsAtTheEdges() {
+        PlayRig rig({{"diff", "1"}});
+        QVERIFY(rig.ok);
+        QVERIFY(rig.w().hasFocus() || !QGuiApplication::focusWindow());
+        QVERIFY(rig.v().CursorRect().isNull());
+        Key(rig, Qt::Key_Right);
+        QCOMPARE(Cursor(rig), QPoint(0, 0));
+        Key(rig, Qt::Key_Right, 3);
+        QCOMPARE(Cursor(rig), QPoint(3, 0));
+        Key(rig, Qt::Key_Up);
+        QCOMPARE(Cursor(rig), QPoint(3, 0));
+        Key(rig, Qt::Key_Down, 10);
+        QCOMPARE(Cursor(rig), QPoint(3, 6));
+        Key(rig, Qt::Key_Right, 10);
+        QCOMPARE(Cursor(rig), QPoint(6, 6));
+        Key(rig, Qt::Key_Left, 10);
+        QCOMPARE(Cursor(rig), QPoint(0, 6));
+        QCOMPARE(rig.v().CursorRect(), QRect(80, 105 + 6 * 40, 40, 40));
+
+        rig.MoveAway();
+        rig.ClickCell(4, 4);
+        QVERIFY(rig.v().CursorRect().isNull());
+        Key(rig, Qt::Key_Down);
+        QCOMPARE(Cursor(rig), QPoint(0, 0));
+    }
+
+    // Space and Enter act as a click on the cursor's cell: select, deselect, and the swap with
+    // its whole turn; Esc drops the selection.
+    void spaceAndEnterClickTheCursorCell() {
+        PlayRig rig({{"diff", "1"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig);
+        Key(rig, Qt::Key_Down);
+        Key(rig, Qt::Key_Down, 6);
+        Key(rig, Qt::Key_Right);  // (1,6)
+        Key(rig, Qt::Key_Space);
+        QCOMPARE(rig.board().m_nSelX, 1);
+        QCOMPARE(rig.board().m_nSelY, 6);
+        // The selection is drawn where the cursor is: the shrunk tile of kind A in the middle.
+        QCOMPARE(rig.Pixel(80 + 40 + 20, 105 + 6 * 40 + 20), TileColour(0, 0) | 0xFF000000u);
+        Key(rig, Qt::Key_Escape);
+        QCOMPARE(rig.board().m_nSelX, -1);
+        Key(rig, Qt::Key_Enter);
+        QCOMPARE(rig.board().m_nSelX, 1);
+        Key(rig, Qt::Key_Return);
+        QCOMPARE(rig.board().m_nSelX, -1);
+
+        Key(rig, Qt::Key_Space);
+        Key(rig, Qt::Key_Left);  // (0,6)
+        Key(rig, Qt::Key_Return);
+        QVERIFY(rig.WaitForRest());
+        QVERIFY(rig.board().m_nScore > 0);
+        QCOMPARE(rig.board().m_nSelX, -1);
+        QVERIFY(Settled(rig.board()));
+    }
+
+    // The cursor is a frame of its own on the screen, over the surface: white ring, black edges,
+    // the tile's middle untouched. Moving it away shows the surface again exactly, also where a
+    // hint frame is inverted at that moment.
+    void cursorPixelsAndTheirRemoval() {
+        PlayRig rig({{"diff", "1"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig);
+        QVERIFY(rig.board().IsHinted(1, 6) == 1);
+        Key(rig, Qt::Key_Down);
+        Key(rig, Qt::Key_Down, 6);
+        Key(rig, Qt::Key_Right);
+        const QRect cell = rig.v().CursorRect();
+        QCOMPARE(cell, QRect(120, 345, 40, 40));
+        // Blink: the hint frame under the cursor is inverted now.
+        rig.v().OnTimer();
+        const QImage shown = Shown(rig, cell);
+        const QImage drawn = Drawn(rig, cell);
+        QCOMPARE(shown.pixel(3, 20) & 0xFFFFFFu, 0xFFFFFFu);   // the ring, left side
+        QCOMPARE(shown.pixel(20, 36) & 0xFFFFFFu, 0xFFFFFFu);  // bottom side
+        QCOMPARE(shown.pixel(0, 20) & 0xFFFFFFu, 0u);          // its edge
+        QCOMPARE(shown.pixel(6, 20) & 0xFFFFFFu, drawn.pixel(6, 20) & 0xFFFFFFu);  // inside it
+        QCOMPARE(shown.pixel(20, 20), drawn.pixel(20, 20));  // the tile's middle
+        QVERIFY(shown != drawn);
+
+        Key(rig, Qt::Key_Up);
+        QCOMPARE(Shown(rig, cell), Drawn(rig, cell));
+        rig.v().OnTimer();
+        QCOMPARE(Shown(rig, cell), Drawn(rig, cell));
+        const QRect now = rig.v().CursorRect();
+        rig.ClickCell(5, 0);  // a click hides it
+        QCOMPARE(Shown(rig, now), Drawn(rig, now));
+    }
+
+    // Keys pressed while a turn plays wait for it, in order with the clicks.
+    void keysWaitForTheTurn() {
+        PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig);
+        rig.ClickCell(1, 6);
+        rig.Press(rig.CellCentre(0, 6));
+        QVERIFY(rig.v().IsBusy());
+        Key(rig, Qt::Key_Right);
+        Key(rig, Qt::Key_Right);
+        Key(rig, Qt::Key_Space);
+        QVERIFY(rig.v().CursorRect().isNull());
+        QVERIFY(rig.WaitForRest());
+        QCOMPARE(Cursor(rig), QPoint(1, 0));
+        QCOMPARE(rig.board().m_nSelX, 1);
+        QCOMPARE(rig.board().m_nSelY, 0);
+    }
+
+    // S, H, T and Tab act as the sound, hints, game type and next-tileset buttons; every button
+    // tells what it does, with its key.
+    void toolbarKeysAndTips() {
+        PlayRig rig;
+        QVERIFY(rig.ok);
+        Key(rig, Qt::Key_S);
+        QCOMPARE(rig.v().m_nSoundOff, 1);
+        QCOMPARE(rig.store.values["musicon"], std::string("1"));
+        QVERIFY(!rig.sound.isEnabled());
+        Key(rig, Qt::Key_H);
+        QCOMPARE(rig.v().m_nHideHints, 1);
+        Key(rig, Qt::Key_T);
+        QCOMPARE(rig.v().m_nGameType, 1);
+        QCOMPARE(rig.board().m_bTournament, 1);
+        Key(rig, Qt::Key_Tab);
+        QCOMPARE(rig.v().m_nTileset, 5);
+        QVERIFY(rig.w().hasFocus() || !QGuiApplication::focusWindow());
+
+        const char* keys[] = {"Ctrl+N", "(S)", "(H)", "(T)", "(Tab)"};
+        for (int i = 0; i < 5; ++i)
+            QVERIFY2(ToolbarTip(i, rig.v()).contains(QLatin1String(keys[i])), keys[i]);
+        QVERIFY(ToolbarTip(1, rig.v()).contains(QLatin1String("off: switch it on")));
+    }
+
+    // A drag from a tile toward a neighbour makes the move of a click on each; one that ends on
+    // the pressed tile is a plain click; one toward a far cell or off the board does nothing and
+    // leaves nothing selected.
+    void dragToSwap() {
+        PlayRig rig({{"diff", "1"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig);
+        const CPuzzle before = rig.board();
+
+        // Back onto the pressed tile, however far it went meanwhile: a plain click.
+        Drag(rig, rig.CellCentre(1, 6) + QPoint(-15, 0), rig.CellCentre(1, 6) + QPoint(15, 0));
+        QCOMPARE(rig.board().m_nSelX, 1);
+        QCOMPARE(rig.board().m_nSelY, 6);
+        rig.ClickCell(1, 6);
+        QCOMPARE(rig.board().m_nSelX, -1);
+
+        // Toward a far cell, and off the board: nothing moves and nothing stays selected.
+        Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(3, 6));
+        QCOMPARE(rig.board().m_nSelX, -1);
+        Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 5));
+        QCOMPARE(rig.board().m_nSelX, -1);
+        Drag(rig, rig.CellCentre(0, 6), QPoint(20, 300));
+        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(std::memcmp(before.m_grid, rig.board().m_grid, sizeof before.m_grid), 0);
+
+        // A drag beyond a third of a tile into the neighbour: the swap and its turn.
+        Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 6) + QPoint(6, 0));
+        QVERIFY(rig.board().m_nScore > 0);
+        QCOMPARE(rig.board().m_nSelX, -1);
+        QVERIFY(Settled(rig.board()));
+    }
+
+    // Dragging the tile that was already selected swaps it too.
+    void dragTheSelectedTile() {
+        PlayRig rig({{"diff", "1"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig);
+        rig.ClickCell(1, 6);
+        Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 6));
+        QVERIFY(rig.board().m_nScore > 0);
+    }
+};
+
+QTEST_MAIN(KeyboardDragTest)
+#include "KeyboardDragTest.moc"
