@@ -1,5 +1,6 @@
 #include "results/EnterName.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QValidator>
@@ -20,13 +21,17 @@ public:
 
     // The length of the text as it stands, before the next change.
     void setCurrentLength(qsizetype length) { m_nCurrent = length; }
+    // Whether the last change refused was refused for a character (rather than for length).
+    bool refusedCharacter() const { return m_bRefusedCharacter; }
 
     State validate(QString& input, int&) const override {
         for (QChar ch : input) {
             if (ch.isSurrogate() || !IsNameChar(ch.unicode())) {
+                m_bRefusedCharacter = true;
                 return Invalid;
             }
         }
+        m_bRefusedCharacter = false;
         if (input.size() > m_nLimit && input.size() >= m_nCurrent) {
             return Invalid;
         }
@@ -36,6 +41,7 @@ public:
 private:
     int m_nLimit;
     qsizetype m_nCurrent = LLONG_MAX;
+    mutable bool m_bRefusedCharacter = false;
 };
 
 // A stored name as the field can show it: characters a record file cannot hold become '?'.
@@ -57,9 +63,9 @@ bool IsNameChar(char32_t ch) {
     return cp1252::FromUnicode(ch).has_value();
 }
 
-CEnterName::CEnterName(std::int16_t soundOff, int result, settings::ISettingsStore* store,
-                       platform::ISound* sound, QWidget* parent)
-    : QDialog(parent), m_nResult(result), m_nSoundOff(soundOff), m_pStore(store), m_pSound(sound) {
+CEnterName::CEnterName(int result, settings::ISettingsStore* store, platform::ISound* sound,
+                       QWidget* parent)
+    : QDialog(parent), m_nResult(result), m_pStore(store), m_pSound(sound) {
     if (m_pStore != nullptr) {
         if (auto stored = m_pStore->read(settings::kName)) {
             m_strName = CleanStoredName(QString::fromStdString(*stored));
@@ -72,7 +78,6 @@ CEnterName::CEnterName(std::int16_t soundOff, int result, settings::ISettingsSto
     const DialogUnits du(font());
     setFixedSize(du.x(149), du.y(77));
 
-    // OK comes first in the tab order, so it holds the focus when the dialog opens.
     m_btnOK = new CBitmapOkButton(this);
     m_btnOK->move(du.x(55), du.y(56));
     connect(m_btnOK, &QPushButton::clicked, this, &CEnterName::accept);
@@ -86,16 +91,33 @@ CEnterName::CEnterName(std::int16_t soundOff, int result, settings::ISettingsSto
     validator->setCurrentLength(m_editName->text().size());
     connect(m_editName, &QLineEdit::textChanged, this,
             [validator](const QString& text) { validator->setCurrentLength(text.size()); });
-    m_editName->setCursorPosition(0);
 
-    m_btnOK->setFocus();
+    // Under the field, on the dialog's face: why a character did not go in.
+    m_stHint = new QLabel(this);
+    m_stHint->setGeometry(du.rect(4, 43, 141, 11));
+    m_stHint->setAlignment(Qt::AlignCenter);
+    m_stHint->setFont(DialogFont(8));
+    m_stHint->setStyleSheet(QStringLiteral("color: rgb(255, 228, 140);"));
+    m_stHint->setText(QStringLiteral("That character cannot be kept in a name."));
+    m_stHint->hide();
+    connect(m_editName, &QLineEdit::inputRejected, this, [this, validator] {
+        if (validator->refusedCharacter()) {
+            m_stHint->show();
+        }
+    });
+    connect(m_editName, &QLineEdit::textEdited, m_stHint, &QWidget::hide);
+
+    // The field holds the focus with the offered name selected: typing replaces it, Enter
+    // confirms it as it stands.
+    m_editName->selectAll();
+    m_editName->setFocus();
 }
 
 void CEnterName::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!m_bOpened) {
         m_bOpened = true;
-        if (m_nSoundOff == 0 && m_pSound != nullptr) {
+        if (m_pSound != nullptr) {
             m_pSound->Play(platform::SoundId::Win);
         }
     }

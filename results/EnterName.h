@@ -1,6 +1,6 @@
 // The name dialog: asks for the player's name when a result enters the best results. It plays
-// "WIN" when it opens (sounds on), offers the last name confirmed, and on OK hands back the
-// name padded with leading blanks to ten characters, which it also keeps as the setting `Name`.
+// "WIN" when it opens, offers the last name confirmed, and on OK hands back the name padded
+// with leading blanks to ten characters, which it also keeps as the setting `Name`.
 #pragma once
 
 #include <QDialog>
@@ -9,6 +9,7 @@
 
 #include "results/Finish.h"
 
+class QLabel;
 class QLineEdit;
 namespace settings {
 class ISettingsStore;
@@ -27,10 +28,10 @@ class CEnterName : public QDialog {
 public:
     static constexpr int kMaxNameChars = 10;
 
-    // soundOff: the view's sound flag (0: sounds play). store: where the setting `Name` is read
-    // now and written by GetName; sound: where "WIN" is played. Either may be null.
-    CEnterName(std::int16_t soundOff, int result, settings::ISettingsStore* store,
-               platform::ISound* sound, QWidget* parent = nullptr);
+    // store: where the setting `Name` is read now and written by GetName; sound: where "WIN"
+    // is played (its own switch decides whether it is heard). Either may be null.
+    CEnterName(int result, settings::ISettingsStore* store, platform::ISound* sound,
+               QWidget* parent = nullptr);
 
     // The confirmed name with leading blanks up to ten characters (a longer one is never cut);
     // stores it as the setting `Name`. Meant for after exec() returned Accepted.
@@ -42,9 +43,10 @@ public:
 
     CBitmapOkButton* m_btnOK;
     QLineEdit* m_editName;
+    // Shown under the field when a character a name cannot hold was typed or pasted.
+    QLabel* m_stHint;
     QString m_strName;
     int m_nResult;
-    std::int16_t m_nSoundOff;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,14 +5,12 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string_view>
 
 #include "results/Cp1252.h"
 #include "results/Finish.h"
-#include "results/ResultFile.h"
+#include "results/RecordBook.h"
 
 namespace {
 
@@ -20,10 +18,6 @@ constexpr const char* kSizeTexts[6] = {"7 x 7", "8 x 8", "9 x 9", "10 x 10", "11
 constexpr int kSizeTops[6] = {17, 35, 53, 71, 89, 106};
 constexpr const char* kDiffTexts[3] = {"Easy", "Middle", "Hard"};
 constexpr int kDiffLefts[3] = {103, 155, 207};
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
 
 QPushButton* MakeChoiceButton(const char* text, const QRect& geometry, QWidget* parent) {
     auto* button = new QPushButton(QString::fromLatin1(text), parent);
@@ -51,8 +45,14 @@ QString DisplayName(const CResult& entry) {
 
 }  // namespace
 
-CHighRes::CHighRes(int sizeIndex, int diffIndex, int tournament, QWidget* parent)
-    : QDialog(parent), m_nDiff(diffIndex), m_nSize(sizeIndex), m_szFile{} {
+CHighRes::CHighRes(IRecordBook& records, int sizeIndex, int diffIndex, int tournament,
+                   QWidget* parent)
+    : QDialog(parent),
+      m_nDiff(diffIndex),
+      m_nSize(sizeIndex),
+      m_szFile{},
+      m_records(records),
+      m_bTournament(tournament != 0) {
     std::strncpy(m_szFile, tournament != 0 ? kTournamentResultFile : kSimpleResultFile,
                  sizeof m_szFile - 1);
 
@@ -117,18 +117,16 @@ void CHighRes::LoadTable() {
     if (m_nSize < 0 || m_nSize > 5 || m_nDiff < 0 || m_nDiff > 2) {
         return;
     }
-    std::unique_ptr<std::FILE, FileCloser> file(OpenResultFile(m_szFile));
-    if (!file) {
+    const TableAnswer table =
+        m_records.ReadTable(m_bTournament, ResultTableIndex(m_nSize, m_nDiff));
+    if (table.fault) {
         return;
     }
-    // Waits while another copy of the game writes its result, so no half-written table shows.
-    LockResultFile(file.get());
-    ResultTable table;
-    ReadResultTable(file.get(), ResultTableIndex(m_nSize, m_nDiff), table);
     for (int k = 0; k < 10; ++k) {
-        m_stName[k]->setText(DisplayName(table[k]));
+        m_stName[k]->setText(DisplayName(table.entries[k]));
         // Shown as the unsigned value of the stored 32 bits.
-        m_stResult[k]->setText(QString::number(static_cast<std::uint32_t>(table[k].m_nResult)));
+        m_stResult[k]->setText(
+            QString::number(static_cast<std::uint32_t>(table.entries[k].m_nResult)));
     }
 }
 

@@ -1,10 +1,12 @@
 // The best-results dialog ("Best results"): one table of ten names and results at a time, from
 // "rec.dat" (simple games) or "rect.dat" (tournament games), chosen with six board-size buttons
-// and three difficulty buttons. It only reads the record file (creating it when missing).
+// and three difficulty buttons. It only reads the record file (creating it when missing), and
+// only through the record book.
 #pragma once
 
 #include <QDialog>
 
+class IRecordBook;
 class QLabel;
 class QPushButton;
 
@@ -14,15 +16,16 @@ class CHighRes : public QDialog {
 public:
     // sizeIndex 0..5 (7 x 7 .. 12 x 12), diffIndex 0..2 (Easy, Middle, Hard); a nonzero
     // tournament flag shows "rect.dat", otherwise "rec.dat". The table of the given size and
-    // difficulty is shown at once.
-    CHighRes(int sizeIndex, int diffIndex, int tournament, QWidget* parent = nullptr);
+    // difficulty is shown at once. The book outlives the dialog.
+    CHighRes(IRecordBook& records, int sizeIndex, int diffIndex, int tournament,
+             QWidget* parent = nullptr);
 
     // Marks the button of m_nSize (m_nDiff) and clears the others of its kind; with a value out
     // of range none is marked.
     void CheckSizeButton();
     void CheckDiffButton();
     // Fills the twenty text fields from the table of m_nSize and m_nDiff. A record file that
-    // cannot be opened leaves them empty.
+    // cannot be read leaves them empty.
     void LoadTable();
 
     // The buttons "7 x 7" .. "12 x 12" and "Easy", "Middle", "Hard"; pressed-looking when
@@ -38,6 +41,8 @@ public:
     char m_szFile[16];
 
 private:
+    IRecordBook& m_records;
+    bool m_bTournament;
     void OnSize(int sizeIndex);
     void OnDiff(int diffIndex);
 };

@@ -2,10 +2,14 @@
 #include "results/ResultFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -32,37 +36,147 @@ void CopyName(char (&dst)[12], const char* src) {
     dst[n] = '\0';
 }
 
+// Whether a looked-at name is a regular file; otherwise errno tells what it is instead.
+bool IsRegular(const struct stat& info) {
+    if (S_ISREG(info.st_mode)) {
+        return true;
+    }
+    errno = S_ISDIR(info.st_mode) ? EISDIR : ENODEV;
+    return false;
+}
+
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The 4200 bytes of a new file: 300 records of ten blanks and the result 0.
+void DefaultFileBytes(unsigned char (&bytes)[kTableCount * kTableBytes]) {
+    std::memset(bytes, 0, sizeof bytes);
+    for (int i = 0; i < kTableCount * kRanks; ++i) {
+        std::memset(bytes + i * kRecordBytes, ' ', kNameBytes);
+    }
+}
+
+// The folder a path names its file in: "." for a bare name.
+std::string FolderOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Puts a whole new file of default entries under `path`, never replacing a file that appeared
+// meanwhile (that one is used instead). The bytes are written into a file without a name, or
+// failing that a hidden one beside it, which is then given the name in one step; a copy killed
+// half-way leaves no file of that name. 0, or the system's error number.
+int CreateDefaultFile(const char* path) {
+    unsigned char bytes[kTableCount * kTableBytes];
+    DefaultFileBytes(bytes);
+    const std::string folder = FolderOf(path);
+
+    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (unnamed >= 0) {
+        bool linked = false;
+        if (WriteAll(unnamed, bytes, sizeof bytes)) {
+            char self[64];
+            std::snprintf(self, sizeof self, "/proc/self/fd/%d", unnamed);
+            linked =
+                ::linkat(AT_FDCWD, self, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0 || errno == EEXIST;
+        }
+        ::close(unnamed);
+        if (linked) {
+            return 0;
+        }
+        // No /proc, or a file system that cannot link it: the named way below.
+    }
+
+    const std::string base = std::string(path).substr(folder == "." ? 0 : folder.size() + 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string aside = folder + "/." + base + "." + std::to_string(::getpid()) + "." +
+                                  std::to_string(attempt) + ".new";
+        const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return errno;
+        }
+        const bool written = WriteAll(fd, bytes, sizeof bytes);
+        int error = written ? 0 : errno;
+        if (::close(fd) != 0 && error == 0) {
+            error = errno;
+        }
+        if (error == 0 &&
+            ::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path, RENAME_NOREPLACE) != 0) {
+            error = errno;
+            if (error == EINVAL || error == ENOSYS) {
+                // A file system without the no-replace rename: a second link does the same.
+                error = ::link(aside.c_str(), path) == 0 ? 0 : errno;
+            }
+        }
+        ::unlink(aside.c_str());  // gone already after a rename
+        return error == EEXIST ? 0 : error;
+    }
+    return EEXIST;
+}
+
 }  // namespace
 
 CResult::CResult() : m_szName{}, m_nResult(0) {}
 
-std::FILE* OpenResultFile(const char* fileName) {
+std::FILE* OpenResultFile(const char* fileName, ResultAccess access) {
     if (fileName == nullptr || *fileName == '\0') {
         errno = ENOENT;
         return nullptr;
     }
-    int createError = 0;
-    if (std::FILE* probe = std::fopen(fileName, "rb")) {
-        std::fclose(probe);
-    } else if (errno == ENOENT) {
-        // Only a file that does not exist is created: an existing file that merely cannot be
-        // read is never truncated ("x": fail rather than replace one made meanwhile).
-        if (std::FILE* created = std::fopen(fileName, "wbx")) {
-            unsigned char record[kRecordBytes] = {};
-            std::memset(record, ' ', kNameBytes);
-            for (int i = 0; i < kTableCount * kRanks; ++i) {
-                if (std::fwrite(record, 1, sizeof record, created) != sizeof record) {
-                    break;
-                }
-            }
-            std::fclose(created);
-        } else {
-            createError = errno;
+    // Looked at before it is opened, so opening never blocks on a FIFO nor touches a device;
+    // only a file that does not exist is created, so an existing one is never truncated.
+    struct stat info {};
+    if (::stat(fileName, &info) != 0) {
+        if (errno != ENOENT) {
+            return nullptr;
         }
+        if (const int error = CreateDefaultFile(fileName); error != 0) {
+            errno = error;
+            return nullptr;
+        }
+    } else if (!IsRegular(info)) {
+        return nullptr;
     }
-    std::FILE* file = std::fopen(fileName, "r+b");
-    if (file == nullptr && createError != 0 && errno == ENOENT) {
-        errno = createError;  // why the file is missing tells more (a read-only folder)
+    // O_NONBLOCK and a second look at what was opened: the name may have been replaced by a
+    // FIFO or a device in the meantime.
+    const int mode = access == ResultAccess::Update ? O_RDWR : O_RDONLY;
+    const int fd = ::open(fileName, mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return nullptr;
+    }
+    if (::fstat(fd, &info) != 0 || !IsRegular(info) ||
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, access == ResultAccess::Update ? "r+b" : "rb");
+    if (file == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
     }
     return file;
 }
@@ -135,22 +249,46 @@ bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table)
     return written && flushed;
 }
 
-bool LockResultFile(std::FILE* file) {
-    if (file == nullptr) {
-        return false;
-    }
-    const int fd = fileno(file);
+bool LockResultFile(std::FILE* file, ResultLock kind, std::chrono::milliseconds wait) {
+    const int fd = file != nullptr ? ::fileno(file) : -1;
     if (fd < 0) {
+        errno = EBADF;
         return false;
     }
     struct flock lock {};
-    lock.l_type = F_WRLCK;
+    lock.l_type = kind == ResultLock::Exclusive ? F_WRLCK : F_RDLCK;
     lock.l_whence = SEEK_SET;
     lock.l_start = 0;
     lock.l_len = 0;  // the whole file, however long it grows
-    int rc;
-    do {
-        rc = ::fcntl(fd, F_SETLKW, &lock);
-    } while (rc == -1 && errno == EINTR);
-    return rc == 0;
+    // A lock of the open file itself where the system has them, so two openings in one process
+    // exclude each other as two processes do; they meet the classic locks of other programs.
+    int command = F_OFD_SETLK;
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        if (::fcntl(fd, command, &lock) == 0) {
+            return true;
+        }
+        const int error = errno;
+        if (error == EINVAL && command == F_OFD_SETLK) {
+            command = F_SETLK;
+            continue;
+        }
+        if (error == EINTR) {
+            continue;
+        }
+        if (error != EACCES && error != EAGAIN) {
+            return false;
+        }
+        // Held by another copy: tried again after a short pause, until the time is up. A
+        // blocking wait could last for ever, with the window frozen.
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            errno = EWOULDBLOCK;
+            return false;
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, std::chrono::milliseconds(25));
+    }
 }

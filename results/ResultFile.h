@@ -3,6 +3,7 @@
 // little-endian signed 32-bit integer). Standard library only.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 
@@ -27,9 +28,17 @@ inline int ResultTableIndex(int sizeIndex, int difficultyIndex) {
     return 3 * sizeIndex + difficultyIndex;
 }
 
-// Makes sure the file exists (created with 300 default entries when missing) and opens it for
-// update. nullptr when it can neither be opened nor created; errno then tells why.
-std::FILE* OpenResultFile(const char* fileName);
+// How a record file is opened: for update (the end of a game), or only for reading (the
+// best-results dialog, which shows a file it may not be allowed to write).
+enum class ResultAccess { Update, Read };
+
+// Makes sure the file exists and opens it. A missing file is created with 300 default entries,
+// whole: the 4200 bytes are written aside and then put in place under the name without
+// replacing a file made meanwhile, so no reader ever sees a half-made file. Only a regular file
+// (or a symbolic link to one) is opened; a name that is something else is refused without
+// blocking: a folder with EISDIR, a device, FIFO or socket with ENODEV. nullptr when the file
+// can neither be opened nor created; errno then tells why.
+std::FILE* OpenResultFile(const char* fileName, ResultAccess access = ResultAccess::Update);
 // Table 0..29 into `table`; records the file does not hold (a short file, no file, a table
 // index outside 0..29) read as empty names with result 0. Names are always terminated.
 void ReadResultTable(std::FILE* file, int tableIndex, ResultTable& table);
@@ -42,7 +51,10 @@ void InsertResult(ResultTable& table, int rank, const char* name, std::int32_t r
 // false when the write failed, there is no file or the table index is outside 0..29.
 bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table);
 
-// Takes an exclusive lock on the whole open record file (waiting for another copy of the game
-// to finish with it); the lock lasts until the file is closed. Take it right after opening,
-// before reading. Returns false when the file cannot be locked; the caller goes on without.
-bool LockResultFile(std::FILE* file);
+// Locks the whole open record file: exclusive for a writer, shared for a reader (who may have
+// opened it only for reading). Another copy of the game holding the file is waited for, but
+// never longer than `wait`; then false with errno EWOULDBLOCK. Other failures (a file system
+// without locks) give false with their errno. The lock lasts until the file is closed; take it
+// right after opening, before reading.
+enum class ResultLock { Shared, Exclusive };
+bool LockResultFile(std::FILE* file, ResultLock kind, std::chrono::milliseconds wait);

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
     clang clang-format
     appstream desktop-file-utils
+    libpulse-dev pulseaudio pulseaudio-utils
 )
 
 missing=()

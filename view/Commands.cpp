@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Sound.h"
+#include "res/ResourceTable.h"
 #include "settings/SettingsStore.h"
 #include "view/Commands.h"
 #include "view/GameSession.h"
@@ -144,7 +145,7 @@ void CGameSession::OnDifficultyCommand(int difficulty) {
 }
 
 void CGameSession::OnTilesetCommand(int tileset) {
-    if (tileset < 0 || tileset > 7)
+    if (tileset < 0 || tileset >= res::kTilesetCount)
         return;
     m_nTileset = tileset;
     m_puzzle.SetTileset(tileset);

@@ -9,13 +9,12 @@
 
 #include "platform/Sound.h"
 #include "platform/Timings.h"
+#include "render/Layout.h"
 #include "settings/SettingsStore.h"
 
 namespace {
 
-constexpr std::uint32_t kTopFill = 0x90C4F4;  // RGB(144, 196, 244) behind the toolbar
-constexpr int kTopRows = 105;                 // rows 0 .. 104: the top area
-constexpr int kScreenFallback = 768;          // screen height when no screen is known
+constexpr int kScreenFallback = 768;  // screen height when no screen is known
 
 }  // namespace
 
@@ -78,7 +77,7 @@ void CGameSession::Resize(int width, int height) {
 void CGameSession::OnDraw() {
     const std::uint32_t background = m_host.Background();
     m_surface.fill(0, 0, m_surface.width(), m_surface.height(), background);
-    m_surface.fill(0, 0, m_surface.width(), kTopRows, kTopFill);
+    m_surface.fill(0, 0, m_surface.width(), render::kTopArea, render::kTopFill);
     m_bPainting = true;
     RedrawGame();
     m_bPainting = false;
@@ -120,8 +119,9 @@ void CGameSession::DrawToolbarButton(int index) {
 
 void CGameSession::FitWindowToBoard() {
     // Held as 16-bit values, like every size the board works with.
-    const auto clientW = static_cast<std::int16_t>((m_nSize + 11) * g_nTileSize);
-    const auto clientH = static_cast<std::int16_t>((m_nSize + 7) * g_nTileSize + 115);
+    const int edge = m_nSize + 7;
+    const auto clientW = static_cast<std::int16_t>(render::WindowClientWidth(edge, g_nTileSize));
+    const auto clientH = static_cast<std::int16_t>(render::WindowClientHeight(edge, g_nTileSize));
     m_host.FitToBoard(clientW, clientH);
 }
 
@@ -252,8 +252,8 @@ void CGameSession::OnKey(Key key) {
 
 bool CGameSession::CellAt(int px, int py, int& x, int& y) const {
     const int t = m_puzzle.m_nTileW;
-    const int left = 2 * t;
-    const int top = kTopRows;
+    const int left = render::CellLeft(0, t);
+    const int top = render::CellTop(0, t);
     if (t <= 0 || px < left || py < top)
         return false;
     x = (px - left) / t;
@@ -263,7 +263,7 @@ bool CGameSession::CellAt(int px, int py, int& x, int& y) const {
 
 QPoint CGameSession::CellCentre(int x, int y) const {
     const int t = m_puzzle.m_nTileW;
-    return QPoint(2 * t + x * t + t / 2, kTopRows + y * t + t / 2);
+    return QPoint(render::CellLeft(x, t) + t / 2, render::CellTop(y, t) + t / 2);
 }
 
 QRect CGameSession::CursorRect() const {
@@ -272,7 +272,7 @@ QRect CGameSession::CursorRect() const {
     const int t = m_puzzle.m_nTileW;
     const int x = std::min<int>(m_nCursorX, m_puzzle.m_nCols - 1);
     const int y = std::min<int>(m_nCursorY, m_puzzle.m_nRows - 1);
-    return QRect(2 * t + x * t, kTopRows + y * t, t, t);
+    return QRect(render::CellLeft(x, t), render::CellTop(y, t), t, t);
 }
 
 void CGameSession::MoveCursor(int dx, int dy) {

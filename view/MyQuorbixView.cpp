@@ -11,11 +11,10 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "render/Layout.h"
 #include "view/HelpWindow.h"
 
 namespace {
-
-constexpr int kSunkenEdge = 2;  // the view's sunken edge inside the main window
 
 // The toolbar button whose hover zone holds (x, y), or -1.
 int ToolbarButtonAt(int viewWidth, int x, int y) {
@@ -66,7 +65,7 @@ std::uint32_t CMyQuorbixView::Background() const {
 }
 
 void CMyQuorbixView::FitToBoard(int clientW, int clientH) {
-    const QSize viewSize(clientW - 2 * kSunkenEdge, clientH - 2 * kSunkenEdge);
+    const QSize viewSize(clientW - render::kViewInset, clientH - render::kViewInset);
     QWidget* top = window();
     if (top == this) {
         setFixedSize(viewSize);

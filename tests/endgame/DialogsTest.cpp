@@ -1,5 +1,6 @@
 // The name dialog, the game-over dialog and the best-results dialog, driven by real key and
 // mouse events.
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -81,8 +82,10 @@ private slots:
         QTest::newRow("Enter in the field") << none << "Bob" << true << "       Bob";
         QTest::newRow("stored name kept") << "       Bob"
                                           << "" << false << "       Bob";
-        QTest::newRow("stored name is full") << "       Bob"
-                                             << "xyz" << false << "       Bob";
+        QTest::newRow("stored name kept with Enter") << "       Bob"
+                                                     << "" << true << "       Bob";
+        QTest::newRow("typing replaces the stored name") << "       Bob"
+                                                         << "xyz" << true << "       xyz";
         QTest::newRow("eleventh character") << none << "ABCDEFGHIJKL" << false << "ABCDEFGHIJ";
         QTest::newRow("Windows-1252 letters")
             << none << QString::fromUtf8("Zoë€Š") << false << QString::fromUtf8("     Zoë€Š");
@@ -101,13 +104,16 @@ private slots:
         if (stored != QStringLiteral("<none>")) {
             store.write(settings::kName, stored.toStdString());
         }
-        CEnterName dialog(1, 250, &store, nullptr);
+        CEnterName dialog(250, &store, nullptr);
         QString offered;
         ModalDriver driver([&](QWidget*) {
+            // The field holds the focus, the offered name selected: keys go where the focus is.
+            QCOMPARE(dialog.focusWidget(), dialog.m_editName);
             offered = dialog.m_editName->text();
-            TypeText(dialog.m_editName, typed);
+            QCOMPARE(dialog.m_editName->selectedText(), offered);
+            TypeText(dialog.focusWidget(), typed);
             if (enter) {
-                QTest::keyClick(dialog.m_editName, Qt::Key_Return);
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
             } else {
                 QTest::mouseClick(dialog.m_btnOK, Qt::LeftButton);
             }
@@ -124,7 +130,7 @@ private slots:
     void escapeLeavesTheSettingAlone() {
         settings::MemorySettingsStore store;
         store.write(settings::kName, "     Alice");
-        CEnterName dialog(1, 10, &store, nullptr);
+        CEnterName dialog(10, &store, nullptr);
         ModalDriver driver([&](QWidget*) {
             QTest::keyClicks(dialog.m_editName, "Zed");
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -138,7 +144,7 @@ private slots:
     void longStoredNameIsRefused() {
         settings::MemorySettingsStore store;
         store.write(settings::kName, "Maximiliana13");
-        CEnterName dialog(1, 10, &store, nullptr);
+        CEnterName dialog(10, &store, nullptr);
         QCOMPARE(dialog.m_editName->text(), QStringLiteral("Maximiliana13"));
 
         QString warning;
@@ -149,6 +155,7 @@ private slots:
             dialog.m_editName->end(false);
             QTest::keyClicks(dialog.m_editName, "x");
             QCOMPARE(dialog.m_editName->text(), QStringLiteral("Maximiliana13"));
+            QVERIFY(!dialog.m_stHint->isVisible());  // refused for length, not a character
 
             ModalDriver onBox(
                 [&](QWidget* box) {
@@ -178,17 +185,53 @@ private slots:
         QCOMPARE(dialog.GetName(), QStringLiteral("Maximilian"));
     }
 
+    // Characters a name cannot hold, typed or pasted, are refused with a hint under the field;
+    // the next accepted change takes the hint away.
+    void refusedCharacterShowsAHint_data() {
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("refused");
+        QTest::newRow("typed snowman") << false << QString::fromUtf8("☃");
+        QTest::newRow("typed emoji") << false << QString::fromUtf8("😀");
+        QTest::newRow("typed Cyrillic") << false << QString::fromUtf8("Ж");
+        QTest::newRow("pasted with one foreign letter") << true << QString::fromUtf8("ZoëЖ");
+        QTest::newRow("pasted tab") << true << QStringLiteral("a\tb");
+    }
+    void refusedCharacterShowsAHint() {
+        QFETCH(bool, paste);
+        QFETCH(QString, refused);
+        CEnterName dialog(10, nullptr, nullptr);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.m_stHint->isVisible());
+        TypeText(dialog.m_editName, QStringLiteral("Al"));
+        if (paste) {
+            QGuiApplication::clipboard()->setText(refused);
+            QTest::keyClick(dialog.m_editName, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            TypeText(dialog.m_editName, refused);
+        }
+        QCOMPARE(dialog.m_editName->text(), QStringLiteral("Al"));
+        QVERIFY(dialog.m_stHint->isVisible());
+        QVERIFY(!dialog.m_stHint->text().isEmpty());
+        QVERIFY(dialog.rect().contains(dialog.m_stHint->geometry()));
+        TypeText(dialog.m_editName, QString::fromUtf8("é"));
+        QCOMPARE(dialog.m_editName->text(), QString::fromUtf8("Alé"));
+        QVERIFY(!dialog.m_stHint->isVisible());
+    }
+
+    // "WIN" plays as the dialog opens, unless the player's sound switch is off.
     void winPlaysOnlyWithSoundOn_data() {
-        QTest::addColumn<int>("soundOff");
+        QTest::addColumn<bool>("soundOn");
         QTest::addColumn<QStringList>("played");
-        QTest::newRow("sounds on") << 0 << QStringList{QStringLiteral("WIN")};
-        QTest::newRow("sounds off") << 1 << QStringList{};
+        QTest::newRow("sounds on") << true << QStringList{QStringLiteral("WIN")};
+        QTest::newRow("sounds off") << false << QStringList{};
     }
     void winPlaysOnlyWithSoundOn() {
-        QFETCH(int, soundOff);
+        QFETCH(bool, soundOn);
         QFETCH(QStringList, played);
         RecordingSound sound;
-        CEnterName dialog(static_cast<std::int16_t>(soundOff), 5, nullptr, &sound);
+        sound.setEnabled(soundOn);
+        CEnterName dialog(5, nullptr, &sound);
         QVERIFY(sound.played.empty());  // not before the dialog opens
         ModalDriver driver([&](QWidget*) { QTest::keyClick(&dialog, Qt::Key_Escape); });
         dialog.exec();
@@ -217,7 +260,7 @@ private slots:
         std::unique_ptr<QDialog> dialog;
         CBitmapOkButton* ok = nullptr;
         if (nameDialog) {
-            auto* enter = new CEnterName(1, result, nullptr, nullptr);
+            auto* enter = new CEnterName(result, nullptr, nullptr);
             ok = enter->m_btnOK;
             dialog.reset(enter);
         } else {
@@ -278,7 +321,7 @@ private slots:
 
     // --- Best results -----------------------------------------------------------------------
     void bestResultsCreatesMissingFile() {
-        CHighRes dialog(0, 0, 0);
+        CHighRes dialog(m_records, 0, 0, 0);
         QCOMPARE(QFile(QStringLiteral("rec.dat")).size(), qint64(4200));
         QVERIFY(!QFile::exists(QStringLiteral("rect.dat")));
         for (int k = 0; k < 10; ++k) {
@@ -306,7 +349,7 @@ private slots:
         QVERIFY(WriteTable(file, 10, {{"Neighbour", 5}}));
         QVERIFY(WriteTable(other, 11, {{"Wrong file", 5}}));
 
-        CHighRes dialog(3, 2, tournament);
+        CHighRes dialog(m_records, 3, 2, tournament);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(dialog.m_btnSize[i]->isChecked(), i == 3);
         }
@@ -330,7 +373,7 @@ private slots:
         for (int t = 0; t < 18; ++t) {
             QVERIFY(WriteTable(kSimpleResultFile, t, {{"T" + std::to_string(t), 1000 + t}}));
         }
-        CHighRes dialog(0, 1, 0);
+        CHighRes dialog(m_records, 0, 1, 0);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.m_stName[0]->text(), QStringLiteral("T1"));
@@ -376,7 +419,7 @@ private slots:
     void bestResultsCloses() {
         QFETCH(int, how);
         QFETCH(int, expected);
-        CHighRes dialog(2, 1, 0);
+        CHighRes dialog(m_records, 2, 1, 0);
         ModalDriver driver([&](QWidget*) {
             // A click on a table button first: Enter must still mean OK afterwards.
             QTest::mouseClick(dialog.m_btnSize[1], Qt::LeftButton);
@@ -400,7 +443,7 @@ private slots:
     // empty.
     void bestResultsWithoutAFile() {
         QVERIFY(QDir().mkdir(QStringLiteral("rec.dat")));
-        CHighRes dialog(0, 0, 0);
+        CHighRes dialog(m_records, 0, 0, 0);
         for (int k = 0; k < 10; ++k) {
             QCOMPARE(dialog.m_stName[k]->text(), QString());
             QCOMPARE(dialog.m_stResult[k]->text(), QString());
@@ -409,8 +452,28 @@ private slots:
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     }
 
+    // A file that may only be read shows its table; one that another program keeps locked
+    // shows empty rows this time, and the dialog still opens.
+    void bestResultsReadOnlyOrBusy() {
+        QVERIFY(WriteTable(kSimpleResultFile, 0, {{"Kept", 42}}));
+        QVERIFY(QFile::setPermissions(QStringLiteral("rec.dat"), QFileDevice::ReadOwner));
+        {
+            CHighRes dialog(m_records, 0, 0, 0);
+            QCOMPARE(dialog.m_stName[0]->text(), QStringLiteral("Kept"));
+            QCOMPARE(dialog.m_stResult[0]->text(), QStringLiteral("42"));
+        }
+        MemoryRecordBook busy;
+        busy.readFault = MemoryRecordBook::Fault(RecordFault::Kind::Busy, EWOULDBLOCK);
+        CHighRes dialog(busy, 0, 0, 0);
+        QCOMPARE(dialog.m_stName[0]->text(), QString());
+        QCOMPARE(dialog.m_stResult[0]->text(), QString());
+        ModalDriver driver([&](QWidget*) { QTest::mouseClick(dialog.m_btnOK, Qt::LeftButton); });
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    }
+
 private:
     std::optional<ScratchFolder> m_folder;
+    FileRecordBook m_records;
 };
 
 QTEST_MAIN(DialogsTest)

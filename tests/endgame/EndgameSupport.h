@@ -1,23 +1,34 @@
 // Helpers of the end-of-game tests: acting on a modal dialog while its exec() runs, a sound
-// player that only records, and byte-level access to the record files.
+// player that only records, a record book in memory, and byte-level access to the record files.
 #pragma once
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Sound.h"
+#include "results/RecordBook.h"
 #include "results/ResultFile.h"
 
 namespace endgame_test {
@@ -63,8 +74,77 @@ inline void TypeText(QWidget* widget, const QString& text) {
     }
 }
 
+// A record book whose answers are set by the test: one table per game type and index, and a
+// fault that each operation may be told to give.
+class MemoryRecordBook : public IRecordBook {
+public:
+    RankAnswer RankOf(bool tournament, int tableIndex, std::int32_t result) override {
+        ++rankCalls;
+        RankAnswer answer;
+        answer.fault = rankFault;
+        if (!rankFault || rankFault.error == EACCES) {
+            ResultTable table;
+            Copy(tournament, tableIndex, table);
+            answer.rank = FindResultRank(table, result);
+        }
+        return answer;
+    }
+    StoreAnswer Store(bool tournament, int tableIndex, std::int32_t result,
+                      std::string_view name) override {
+        ++storeCalls;
+        StoreAnswer answer;
+        if (storeFault) {
+            answer.fault = storeFault;
+            return answer;
+        }
+        ResultTable table;
+        Copy(tournament, tableIndex, table);
+        answer.rank = FindResultRank(table, result);
+        const std::string terminated(name.substr(0, 10));
+        InsertResult(table, answer.rank, terminated.c_str(), result);
+        std::copy(std::begin(table), std::end(table), tables[{tournament, tableIndex}].begin());
+        return answer;
+    }
+    TableAnswer ReadTable(bool tournament, int tableIndex) override {
+        TableAnswer answer;
+        answer.fault = readFault;
+        if (!readFault) {
+            answer.entries = tables[{tournament, tableIndex}];
+        }
+        return answer;
+    }
+
+    static RecordFault Fault(RecordFault::Kind kind, int error) {
+        RecordFault fault;
+        fault.kind = kind;
+        fault.error = error;
+        fault.path = "/records/rec.dat";
+        return fault;
+    }
+
+    std::map<std::pair<bool, int>, ShownTable> tables;
+    RecordFault rankFault;  // EACCES: the rank is still given, as for a read-only file
+    RecordFault storeFault;
+    RecordFault readFault;
+    int rankCalls = 0;
+    int storeCalls = 0;
+
+private:
+    void Copy(bool tournament, int tableIndex, ResultTable& table) {
+        const ShownTable& shown = tables[{tournament, tableIndex}];
+        std::copy(shown.begin(), shown.end(), std::begin(table));
+    }
+};
+
 class RecordingSound : public platform::ISound {
 public:
+    QStringList names() const {
+        QStringList list;
+        for (const std::string& name : played) {
+            list << QString::fromStdString(name);
+        }
+        return list;
+    }
     void Start(platform::SoundId id) override {
         static constexpr const char* kNames[] = {"MOVE", "BEST", "WIN"};
         played.emplace_back(kNames[static_cast<int>(id)]);
@@ -141,7 +221,7 @@ inline bool InsertAsOtherCopy(const char* fileName, int tableIndex, const char* 
     if (file == nullptr) {
         return false;
     }
-    LockResultFile(file);
+    LockResultFile(file, ResultLock::Exclusive, std::chrono::seconds(2));
     ResultTable table;
     ReadResultTable(file, tableIndex, table);
     const int rank = FindResultRank(table, result);
@@ -152,6 +232,37 @@ inline bool InsertAsOtherCopy(const char* fileName, int tableIndex, const char* 
     }
     std::fclose(file);
     return ok;
+}
+
+// Another process that takes an exclusive lock on a record file and keeps it until it is
+// killed (then waitpid it). Its id, or -1 when it could not lock.
+inline pid_t HoldLockElsewhere(const char* fileName) {
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        return -1;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int fd = ::open(fileName, O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        const char ok = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 1 : 0;
+        static_cast<void>(::write(ready[1], &ok, 1));
+        for (;;) {
+            ::pause();
+        }
+    }
+    char ok = 0;
+    const bool locked = child > 0 && ::read(ready[0], &ok, 1) == 1 && ok == 1;
+    ::close(ready[0]);
+    ::close(ready[1]);
+    if (!locked && child > 0) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        return -1;
+    }
+    return child;
 }
 
 }  // namespace endgame_test

@@ -1,6 +1,7 @@
-// The end of a game on the game view: which dialog the player meets, which sound plays, what
-// the record files hold afterwards, and that a new board follows. Dialogs are answered with
-// real key and mouse events.
+// The end of a game: which dialogs the player meets and in what order, which sound plays, what
+// the record files hold afterwards, and what is said when a record file cannot be used. Dialogs
+// are answered with real key and mouse events; the view is checked to start a new board after.
+#include <sys/stat.h>
 #include <unistd.h>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,11 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <memory>
 #include <optional>
 
 #include "EndgameSupport.h"
+#include "results/EndOfGame.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
 #include "results/HighRes.h"
@@ -68,97 +71,91 @@ char* toString(const std::vector<Stored>& table) {
     return qstrdup(text.constData());
 }
 
-// One game view with recording services, its game already set up.
-struct Game {
-    Game(int gameType, int sizeIndex, int difficulty, int soundOff) {
-        ViewServices services;
-        services.store = &store;
-        services.sound = &sound;
-        services.screenHeight = [] { return 1024; };
-        services.frameHoldMs = 0;
-        view = std::make_unique<CMyQuorbixView>(services);
-        view->session().m_nGameType = gameType;
-        view->session().m_nSize = static_cast<std::int16_t>(sizeIndex);
-        view->session().m_nDifficulty = static_cast<std::int16_t>(difficulty);
-        view->session().m_nSoundOff = static_cast<std::int16_t>(soundOff);
-        sound.setEnabled(soundOff == 0);
-        view->OnCreate();
-    }
-    QStringList played() const {
-        QStringList names;
-        for (const std::string& name : sound.played) {
-            names << QString::fromStdString(name);
-        }
-        return names;
-    }
-
-    settings::MemorySettingsStore store;
-    RecordingSound sound;
-    std::unique_ptr<CMyQuorbixView> view;
-};
-
-// What the player met at the end of a game.
+// One dialog the player met.
 struct Met {
     QString kind;  // "name", "finish", "box"
     QString title;
-    QString text;
+    QString text;  // the box's text; the painted line of the game-over dialog
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
 };
 
-// Answers whatever dialog the end of a game shows: the name dialog with `typed` and OK (or Esc
-// when typed is "<esc>"), the game-over dialog and a message box with OK. `during` runs while
-// the name dialog is open, before the answer.
-Met EndGame(Game& game, const QString& typed = QString(),
-            const std::function<void()>& during = {}) {
-    Met met;
-    std::unique_ptr<ModalDriver> after;
-    ModalDriver driver([&](QWidget* modal) {
-        met.title = modal->windowTitle();
+// Answers every dialog of one end of a game, in order, and records what it met: the name
+// dialog by typing `typed` where the keyboard focus is and pressing Enter (Esc when typed is
+// "<esc>"), the game-over dialog with a click on OK, a message box with Enter. `during` runs
+// while the name dialog is open, before the answer.
+class Answerer {
+public:
+    explicit Answerer(QString typed, std::function<void()> during = {})
+        : m_typed(std::move(typed)), m_during(std::move(during)) {
+        m_timer.setInterval(2);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { Poll(); });
+        m_timer.start();
+    }
+    std::vector<Met> met;
+    QStringList kinds() const {
+        QStringList list;
+        for (const Met& m : met) {
+            list << m.kind;
+        }
+        return list;
+    }
+
+private:
+    void Poll() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (m_busy || modal == nullptr || !modal->isVisible()) {
+            return;
+        }
+        m_busy = true;
+        Met seen;
+        seen.title = modal->windowTitle();
         if (auto* name = qobject_cast<CEnterName*>(modal)) {
-            met.kind = QStringLiteral("name");
-            if (during) {
-                during();
+            seen.kind = QStringLiteral("name");
+            met.push_back(seen);
+            if (m_during) {
+                m_during();
             }
-            if (typed == QStringLiteral("<esc>")) {
-                QTest::keyClick(name, Qt::Key_Escape);
-                return;
+            QWidget* focus = name->focusWidget();
+            if (m_typed == QStringLiteral("<esc>")) {
+                QTest::keyClick(focus, Qt::Key_Escape);
+            } else {
+                TypeText(focus, m_typed);
+                QTest::keyClick(focus, Qt::Key_Return);
             }
-            // The offered name is replaced: select all, delete, type.
-            QTest::keyClick(name->m_editName, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(name->m_editName, Qt::Key_Delete);
-            TypeText(name->m_editName, typed);
-            // A message box that follows (the result could not be saved) is answered too.
-            after = std::make_unique<ModalDriver>(
-                [&met](QWidget* box) {
-                    if (auto* message = qobject_cast<QMessageBox*>(box)) {
-                        met.kind += QStringLiteral("+box");
-                        met.text = message->text();
-                        met.icon = message->icon();
-                        met.buttons = static_cast<int>(message->standardButtons());
-                        QTest::keyClick(message, Qt::Key_Return);
-                    }
-                },
-                name);
-            QTest::mouseClick(name->m_btnOK, Qt::LeftButton);
         } else if (auto* finish = qobject_cast<CFinish*>(modal)) {
-            met.kind = QStringLiteral("finish");
-            met.text = ResultText(finish->m_nResult);
+            seen.kind = QStringLiteral("finish");
+            seen.text = ResultText(finish->m_nResult);
+            met.push_back(seen);
             QTest::mouseClick(finish->m_btnOK, Qt::LeftButton);
         } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
-            met.kind = QStringLiteral("box");
-            met.text = message->text();
-            met.icon = message->icon();
-            met.buttons = static_cast<int>(message->standardButtons());
+            seen.kind = QStringLiteral("box");
+            seen.text = message->text();
+            seen.icon = message->icon();
+            seen.buttons = static_cast<int>(message->standardButtons());
+            met.push_back(seen);
             QTest::keyClick(message, Qt::Key_Return);
         } else {
-            met.kind = QString::fromLatin1(modal->metaObject()->className());
+            seen.kind = QString::fromLatin1(modal->metaObject()->className());
+            met.push_back(seen);
             modal->close();
         }
-    });
-    game.view->session().GameOver();
-    return met;
-}
+        m_busy = false;
+    }
+
+    QString m_typed;
+    std::function<void()> m_during;
+    QTimer m_timer;
+    bool m_busy = false;
+};
+
+// The services of one end of a game on the files of the current folder.
+struct Services {
+    settings::MemorySettingsStore store;
+    RecordingSound sound;
+    FileRecordBook records{std::string(), std::chrono::milliseconds(300)};
+    EndOfGameServices get() { return {&records, &store, &sound}; }
+};
 
 }  // namespace
 
@@ -171,10 +168,10 @@ private slots:
 
     // Every way a game can end with the record file in order.
     void ending_data() {
-        QTest::addColumn<int>("gameType");
+        QTest::addColumn<bool>("tournament");
         QTest::addColumn<int>("sizeIndex");
         QTest::addColumn<int>("difficulty");
-        QTest::addColumn<int>("soundOff");
+        QTest::addColumn<bool>("soundOn");
         QTest::addColumn<QList<int>>("before");  // results already stored, best first
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("typed");  // "<esc>": Esc in the name dialog
@@ -188,39 +185,41 @@ private slots:
         const QList<int> full = {1000, 900, 800, 700, 600, 500, 400, 300, 200, 100};
 
         QTest::newRow("simple, first result")
-            << 0 << 0 << -1 << 0 << QList<int>{} << 1 << "Bob" << 0 << "name" << win;
+            << false << 0 << -1 << true << QList<int>{} << 1 << "Bob" << 0 << "name" << win;
         QTest::newRow("simple, 0 does not enter")
-            << 0 << 0 << -1 << 0 << QList<int>{} << 0 << "" << -1 << "finish" << best;
+            << false << 0 << -1 << true << QList<int>{} << 0 << "" << -1 << "finish" << best;
         QTest::newRow("simple, tie goes below")
-            << 0 << 3 << 1 << 0 << tied << 400 << "Ann" << 3 << "name" << win;
+            << false << 3 << 1 << true << tied << 400 << "Ann" << 3 << "name" << win;
         QTest::newRow("simple, above a tie")
-            << 0 << 3 << 1 << 0 << tied << 401 << "Ann" << 1 << "name" << win;
+            << false << 3 << 1 << true << tied << 401 << "Ann" << 1 << "name" << win;
         QTest::newRow("simple, below a tie")
-            << 0 << 3 << 1 << 0 << tied << 300 << "Ann" << 4 << "name" << win;
+            << false << 3 << 1 << true << tied << 300 << "Ann" << 4 << "name" << win;
         QTest::newRow("simple, ties the lowest of ten")
-            << 0 << 5 << 0 << 0 << full << 100 << "" << -1 << "finish" << best;
+            << false << 5 << 0 << true << full << 100 << "" << -1 << "finish" << best;
         QTest::newRow("simple, beats the lowest of ten")
-            << 0 << 5 << 0 << 0 << full << 101 << "Zed" << 9 << "name" << win;
+            << false << 5 << 0 << true << full << 101 << "Zed" << 9 << "name" << win;
         QTest::newRow("simple, Esc stores an empty name")
-            << 0 << 2 << 0 << 0 << tied << 450 << "<esc>" << 1 << "name" << win;
+            << false << 2 << 0 << true << tied << 450 << "<esc>" << 1 << "name" << win;
         QTest::newRow("simple, ten characters")
-            << 0 << 1 << 1 << 0 << tied << 9999 << "ABCDEFGHIJ" << 0 << "name" << win;
-        QTest::newRow("simple, sounds off, enters")
-            << 0 << 0 << -1 << 1 << QList<int>{} << 5 << "Bob" << 0 << "name" << QStringList{};
+            << false << 1 << 1 << true << tied << 9999 << "ABCDEFGHIJ" << 0 << "name" << win;
+        QTest::newRow("simple, offered name kept with Enter")
+            << false << 1 << 1 << true << tied << 9999 << "" << 0 << "name" << win;
+        QTest::newRow("simple, sounds off, enters") << false << 0 << -1 << false << QList<int>{}
+                                                    << 5 << "Bob" << 0 << "name" << QStringList{};
         QTest::newRow("simple, sounds off, does not enter")
-            << 0 << 0 << -1 << 1 << full << 50 << "" << -1 << "finish" << QStringList{};
+            << false << 0 << -1 << false << full << 50 << "" << -1 << "finish" << QStringList{};
         QTest::newRow("tournament, enters")
-            << 1 << 5 << 1 << 0 << tied << 350 << "Bob" << 3 << "name" << win;
+            << true << 5 << 1 << true << tied << 350 << "Bob" << 3 << "name" << win;
         QTest::newRow("tournament, 0 does not enter")
-            << 1 << 0 << -1 << 0 << QList<int>{} << 0 << "" << -1 << "box" << best;
+            << true << 0 << -1 << true << QList<int>{} << 0 << "" << -1 << "box" << best;
         QTest::newRow("tournament, sounds off, does not enter")
-            << 1 << 0 << 0 << 1 << full << 10 << "" << -1 << "box" << QStringList{};
+            << true << 0 << 0 << false << full << 10 << "" << -1 << "box" << QStringList{};
     }
     void ending() {
-        QFETCH(int, gameType);
+        QFETCH(bool, tournament);
         QFETCH(int, sizeIndex);
         QFETCH(int, difficulty);
-        QFETCH(int, soundOff);
+        QFETCH(bool, soundOn);
         QFETCH(QList<int>, before);
         QFETCH(int, result);
         QFETCH(QString, typed);
@@ -228,8 +227,8 @@ private slots:
         QFETCH(QString, met);
         QFETCH(QStringList, sounds);
 
-        const char* file = gameType == 1 ? kTournamentResultFile : kSimpleResultFile;
-        const char* other = gameType == 1 ? kSimpleResultFile : kTournamentResultFile;
+        const char* file = tournament ? kTournamentResultFile : kSimpleResultFile;
+        const char* other = tournament ? kSimpleResultFile : kTournamentResultFile;
         const int t = 3 * sizeIndex + difficulty + 1;
         std::vector<Entry> entries;
         for (int value : before) {
@@ -239,14 +238,16 @@ private slots:
             QVERIFY(WriteTable(file, t, entries));
         }
         const QByteArray start = QFile::exists(file) ? ReadBytes(file) : DefaultFile();
-        Game game(gameType, sizeIndex, difficulty, soundOff);
-        game.store.write(settings::kName, "  Previous");
-        game.view->session().m_puzzle.m_nScore = result;
+        Services services;
+        services.sound.setEnabled(soundOn);
+        services.store.write(settings::kName, "  Previous");
 
-        const Met seen = EndGame(game, typed);
+        Answerer answerer(typed);
+        RunEndOfGame(nullptr, services.get(), tournament, sizeIndex, difficulty, result);
 
-        QCOMPARE(seen.kind, met);
-        QCOMPARE(game.played(), sounds);
+        QCOMPARE(answerer.kinds(), QStringList{met});
+        const Met& seen = answerer.met.front();
+        QCOMPARE(services.sound.names(), sounds);
         if (met == QStringLiteral("name")) {
             QCOMPARE(seen.title, QStringLiteral("Your result: %1.").arg(result));
         } else if (met == QStringLiteral("finish")) {
@@ -268,7 +269,9 @@ private slots:
         std::vector<Stored> expected = ParseTable(start, t);
         QByteArray name;
         if (rank >= 0) {
-            if (typed != QStringLiteral("<esc>")) {
+            if (typed.isEmpty()) {
+                name = "  Previous";  // Enter on the name offered
+            } else if (typed != QStringLiteral("<esc>")) {
                 name = typed.rightJustified(10, QLatin1Char(' ')).toLatin1();
             }
             expected.insert(expected.begin() + rank, Stored{name, result});
@@ -280,14 +283,9 @@ private slots:
         QCOMPARE(ParseTable(after, t), expected);
 
         // The setting `Name` changes only with a confirmed name.
-        const std::string storedName = game.store.read(settings::kName).value_or("");
+        const std::string storedName = services.store.read(settings::kName).value_or("");
         QCOMPARE(QByteArray::fromStdString(storedName),
                  rank >= 0 && !name.isEmpty() ? name : QByteArray("  Previous"));
-
-        // A new board of the same size and difficulty.
-        QCOMPARE(game.view->session().m_puzzle.GetScore(), 0);
-        QCOMPARE(int(game.view->session().m_puzzle.m_nCols), sizeIndex + 7);
-        QCOMPARE(int(game.view->session().m_nDifficulty), difficulty);
     }
 
     // A second copy of the game writes the same table while the name dialog is open: both
@@ -307,93 +305,155 @@ private slots:
         QFETCH(QList<int>, otherResults);
         QFETCH(QStringList, expectedNames);
         QVERIFY(WriteTable(kSimpleResultFile, 0, {{"P400", 400}, {"P300", 300}}));
-        Game game(0, 0, -1, 1);
-        game.view->session().m_puzzle.m_nScore = 360;
-        const Met seen = EndGame(game, QStringLiteral("Me"), [&] {
+        Services services;
+        Answerer answerer(QStringLiteral("Me"), [&] {
             for (int value : otherResults) {
                 QVERIFY(InsertAsOtherCopy(kSimpleResultFile, 0, "Other", value));
             }
         });
-        QCOMPARE(seen.kind, QStringLiteral("name"));  // no error box either
+        RunEndOfGame(nullptr, services.get(), false, 0, -1, 360);
+        QCOMPARE(answerer.kinds(), QStringList{"name"});  // no error box either
         const std::vector<Stored> table = ParseTable(ReadBytes(kSimpleResultFile), 0);
         for (int r = 0; r < expectedNames.size(); ++r) {
             QCOMPARE(QString::fromLatin1(table[r].name), expectedNames[r]);
         }
     }
 
-    // A record file that can be neither opened nor created: the player is told why, and a new
-    // board follows.
+    // A record file that cannot be used from the start: the player is told why, with the
+    // file's path, and then meets the end of a game whose result does not enter: "BEST" and
+    // the game-over notice. No name is asked for, and the file is left as it was.
     void recordFileUnusable_data() {
-        QTest::addColumn<int>("gameType");
-        QTest::addColumn<bool>("readOnlyFolder");  // else the record file's name is a folder
-        QTest::addColumn<int>("error");
-        QTest::newRow("simple, file is a folder") << 0 << false << EISDIR;
-        QTest::newRow("tournament, file is a folder") << 1 << false << EISDIR;
-        QTest::newRow("simple, read-only folder") << 0 << true << EACCES;
+        QTest::addColumn<bool>("tournament");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("simple, file is a folder")
+            << false << "folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("tournament, file is a folder")
+            << true << "folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
+        QTest::newRow("simple, FIFO") << false << "fifo"
+                                      << "it is not a regular file";
+        QTest::newRow("simple, link to a device") << false << "device"
+                                                  << "it is not a regular file";
+        QTest::newRow("tournament, locked by another program") << true << "locked"
+                                                               << "another program keeps it locked";
     }
     void recordFileUnusable() {
-        QFETCH(int, gameType);
-        QFETCH(bool, readOnlyFolder);
-        QFETCH(int, error);
-        const QString file = QString::fromLatin1(gameType ? "rect.dat" : "rec.dat");
-        if (readOnlyFolder) {
-            if (::geteuid() == 0) {
-                QSKIP("folder permissions do not hold for root");
-            }
-            QVERIFY(QFile::setPermissions(m_folder->path(),
-                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        } else {
+        QFETCH(bool, tournament);
+        QFETCH(QString, how);
+        QFETCH(QString, reason);
+        ::alarm(30);  // an open that blocks ends the test instead of hanging it
+        const QString file = QString::fromLatin1(tournament ? "rect.dat" : "rec.dat");
+        const QByteArray local = file.toLocal8Bit();
+        pid_t holder = -1;
+        if (how == QStringLiteral("folder")) {
             QVERIFY(QDir().mkdir(file));
+        } else if (how == QStringLiteral("fifo")) {
+            QCOMPARE(::mkfifo(local.constData(), 0600), 0);
+        } else if (how == QStringLiteral("device")) {
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
+        } else {
+            QVERIFY(WriteTable(local.constData(), 0, {}));
+            holder = HoldLockElsewhere(local.constData());
+            QVERIFY(holder > 0);
         }
-        Game game(gameType, 0, -1, 0);
-        game.view->session().m_puzzle.m_nScore = 77;
-        const Met seen = EndGame(game, QStringLiteral("Bob"));
-        if (readOnlyFolder) {
-            QFile::setPermissions(m_folder->path(), QFileDevice::ReadOwner |
-                                                        QFileDevice::WriteOwner |
-                                                        QFileDevice::ExeOwner);
+        Services services;
+        Answerer answerer(QStringLiteral("Bob"));
+        RunEndOfGame(nullptr, services.get(), tournament, 0, -1, 77);
+        if (holder > 0) {
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
         }
-        QCOMPARE(seen.kind, QStringLiteral("box"));
-        QCOMPARE(seen.title, QStringLiteral("Quorbix"));
-        QVERIFY2(seen.text.contains(QDir(m_folder->path()).absoluteFilePath(file)),
-                 qPrintable(seen.text));
-        QVERIFY2(seen.text.contains(QString::fromLocal8Bit(std::strerror(error))),
-                 qPrintable(seen.text));
-        QVERIFY(seen.text.contains(QStringLiteral("77")));
-        QCOMPARE(seen.buttons, int(QMessageBox::Ok));
-        QCOMPARE(game.view->session().m_puzzle.GetScore(), 0);
-        QVERIFY(!game.store.read(settings::kName).has_value());
+        ::alarm(0);
+
+        const QStringList expected = {"box", tournament ? "box" : "finish"};
+        QCOMPARE(answerer.kinds(), expected);
+        const Met& said = answerer.met.front();
+        QCOMPARE(said.title, QStringLiteral("Quorbix"));
+        QVERIFY2(said.text.contains(QDir(m_folder->path()).absoluteFilePath(file)),
+                 qPrintable(said.text));
+        QVERIFY2(said.text.contains(reason), qPrintable(said.text));
+        QVERIFY(said.text.contains(QStringLiteral("77")));
+        QCOMPARE(said.icon, QMessageBox::NoIcon);
+        QCOMPARE(said.buttons, int(QMessageBox::Ok));
+        if (tournament) {
+            QCOMPARE(answerer.met.back().text, QStringLiteral("Game Over."));
+        }
+        QCOMPARE(services.sound.names(), QStringList{"BEST"});
+        QVERIFY(!services.store.read(settings::kName).has_value());
+    }
+
+    // A file the game may read but not write (read-only): a result that does not enter ends
+    // as usual without a word; one that would enter cannot be kept, which is said before the
+    // game-over notice.
+    void readOnlyRecordFile_data() {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QStringList>("met");
+        QTest::newRow("does not enter") << 0 << QStringList{"finish"};
+        QTest::newRow("would enter") << 5 << QStringList{"box", "finish"};
+    }
+    void readOnlyRecordFile() {
+        QFETCH(int, result);
+        QFETCH(QStringList, met);
+        MemoryRecordBook records;
+        records.rankFault = MemoryRecordBook::Fault(RecordFault::Kind::System, EACCES);
+        settings::MemorySettingsStore store;
+        RecordingSound sound;
+        Answerer answerer(QStringLiteral("Bob"));
+        RunEndOfGame(nullptr, {&records, &store, &sound}, false, 0, -1, result);
+        QCOMPARE(answerer.kinds(), met);
+        QCOMPARE(records.storeCalls, 0);
+        if (met.size() > 1) {
+            QVERIFY(
+                answerer.met.front().text.contains(QString::fromLocal8Bit(std::strerror(EACCES))));
+        }
+        QCOMPARE(sound.names(), QStringList{"BEST"});
     }
 
     // The file goes away while the name dialog is open: the store afterwards fails and says so.
     void recordFileLostDuringNameDialog() {
-        Game game(0, 0, -1, 1);
-        game.view->session().m_puzzle.m_nScore = 40;
-        const Met seen = EndGame(game, QStringLiteral("Bob"), [] {
+        Services services;
+        Answerer answerer(QStringLiteral("Bob"), [] {
             QVERIFY(QFile::remove(QStringLiteral("rec.dat")));
             QVERIFY(QDir().mkdir(QStringLiteral("rec.dat")));
         });
-        QCOMPARE(seen.kind, QStringLiteral("name+box"));
-        QVERIFY2(seen.text.contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
-                 qPrintable(seen.text));
-        QCOMPARE(game.view->session().m_puzzle.GetScore(), 0);
+        RunEndOfGame(nullptr, services.get(), false, 0, -1, 40);
+        QCOMPARE(answerer.kinds(), (QStringList{"name", "box"}));
+        QVERIFY2(answerer.met.back().text.contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
+                 qPrintable(answerer.met.back().text));
     }
 
-    // The two best-results commands open the dialog on the game's size and difficulty and on
-    // the file of their game type; a stored result shows there, and the next end of a game
-    // reads the table again.
-    void bestResultsCommands() {
-        Game game(0, 3, 1, 1);
-        game.view->session().m_puzzle.m_nScore = 300;
-        QCOMPARE(EndGame(game, QStringLiteral("Bob")).kind, QStringLiteral("name"));
-        game.view->session().m_puzzle.m_nScore = 200;
-        QCOMPARE(EndGame(game, QStringLiteral("Al")).kind, QStringLiteral("name"));
+    // On the game view: the end of a game keeps the sounds off as stored and is followed by a
+    // new board; the two best-results commands open the dialog on the game's size and
+    // difficulty and on the file of their game type, where a stored result shows.
+    void onTheView() {
+        settings::MemorySettingsStore store;
+        RecordingSound sound;
+        ViewServices services;
+        services.store = &store;
+        services.sound = &sound;
+        services.screenHeight = [] { return 1024; };
+        services.frameHoldMs = 0;
+        store.write(settings::kSize, "3");
+        store.write(settings::kDifficulty, "1");
+        store.write(settings::kSoundOff, "1");
+        CMyQuorbixView view(services);
+        CGameSession& session = view.session();
+        view.OnCreate();
+        session.m_puzzle.m_nScore = 300;
+        {
+            Answerer answerer(QStringLiteral("Bob"));
+            session.GameOver();
+            QCOMPARE(answerer.kinds(), QStringList{"name"});
+        }
+        QVERIFY(sound.played.empty());
+        QCOMPARE(session.m_puzzle.GetScore(), 0);
+        QCOMPARE(int(session.m_puzzle.m_nCols), 10);
 
         struct Shown {
             QString file;
             bool sizePressed = false;
             bool diffPressed = false;
-            QStringList names;
+            QString first;
         };
         const auto open = [&](bool tournament) {
             Shown shown;
@@ -403,22 +463,20 @@ private slots:
                 shown.file = QString::fromLatin1(dialog->m_szFile);
                 shown.sizePressed = dialog->m_btnSize[3]->isChecked();
                 shown.diffPressed = dialog->m_btnDiff[2]->isChecked();
-                for (int k = 0; k < 2; ++k) {
-                    shown.names << dialog->m_stName[k]->text();
-                }
+                shown.first = dialog->m_stName[0]->text();
                 QTest::mouseClick(dialog->m_btnOK, Qt::LeftButton);
             });
-            game.view->OnCommand(tournament ? cmd::kTournamentBest : cmd::kBestResults);
+            view.OnCommand(tournament ? cmd::kTournamentBest : cmd::kBestResults);
             return shown;
         };
         const Shown simple = open(false);
         QCOMPARE(simple.file, QStringLiteral("rec.dat"));
         QVERIFY(simple.sizePressed && simple.diffPressed);
-        QCOMPARE(simple.names, (QStringList{"       Bob", "        Al"}));
+        QCOMPARE(simple.first, QStringLiteral("       Bob"));
         const Shown tournament = open(true);
         QCOMPARE(tournament.file, QStringLiteral("rect.dat"));
         QVERIFY(tournament.sizePressed && tournament.diffPressed);
-        QCOMPARE(tournament.names, (QStringList{"          ", "          "}));
+        QCOMPARE(tournament.first, QStringLiteral("          "));
     }
 
 private:

@@ -1,6 +1,8 @@
-// Arbitrary record-file contents through open, read, rank, insert and write; arbitrary texts
-// through the settings number parse and the settings reading; arbitrary bytes through the
-// code page. Every check that fails aborts, so libFuzzer reports it.
+// Arbitrary record-file contents through open, read, rank, insert and write, and through the
+// record book's store and read; arbitrary texts through the settings number parse and the
+// settings reading; arbitrary bytes through the code page; arbitrary saved games, raw and with
+// a correct header and checksum around arbitrary contents. Every check that fails aborts, so
+// libFuzzer reports it.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
@@ -11,8 +13,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "engine/SavedGame.h"
 #include "results/Cp1252.h"
+#include "results/RecordBook.h"
 #include "results/ResultFile.h"
 #include "settings/SettingsStore.h"
 
@@ -183,19 +188,104 @@ void FuzzCodePage(FuzzedDataProvider& in) {
     Check(cp1252::FromUtf8(text).size() <= text.size(), "at most one byte per UTF-8 byte");
 }
 
+// The record book over any file: a result it reports stored is in the table where it says,
+// under the name given (cut at ten bytes or its first zero byte).
+void FuzzRecordBook(FuzzedDataProvider& in) {
+    const std::string path = RecordPath();
+    const std::string content = in.ConsumeRandomLengthString(5000);
+    const int tableIndex = in.ConsumeIntegralInRange(-2, 31);
+    const std::int32_t result = in.ConsumeIntegral<std::int32_t>();
+    const std::string name = in.ConsumeRandomLengthString(16);
+    ::unlink(path.c_str());
+    if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(content.data(), 1, content.size(), f);
+        std::fclose(f);
+    }
+    const std::string folder = std::string(path).substr(0, path.rfind('/'));
+    FileRecordBook book(folder, std::chrono::milliseconds(0));
+    const RankAnswer rank = book.RankOf(false, tableIndex, result);
+    Check(!rank.fault && rank.rank >= 0 && rank.rank <= 10, "book rank");
+    const StoreAnswer stored = book.Store(false, tableIndex, result, name);
+    const bool valid = tableIndex >= 0 && tableIndex < 30;
+    Check(!valid || !stored.fault, "a table of the file is stored");
+    Check(!valid || stored.rank == rank.rank, "stored at the rank given");
+    const TableAnswer table = book.ReadTable(false, tableIndex);
+    Check(!table.fault, "book read");
+    if (valid && stored.rank < 10) {
+        const CResult& entry = table.entries[static_cast<std::size_t>(stored.rank)];
+        Check(entry.m_nResult == result, "stored result shown");
+        const std::string expected = std::string(name.c_str()).substr(0, 10);
+        Check(expected == entry.m_szName, "stored name shown");
+    }
+}
+
+// What a decoded saved game must be: a board of its size whose cells are all kinds in play,
+// empty beyond it, and bytes that encode back exactly as they were read.
+void CheckDecoded(const std::uint8_t* data, std::size_t size) {
+    CPuzzle puzzle;
+    engine::SavedGameSettings settings;
+    const engine::SavedGameError error = engine::DecodeSavedGame({data, size}, puzzle, settings);
+    Check(std::strlen(engine::Describe(error)) > 0, "described");
+    if (error != engine::SavedGameError::None) {
+        Check(puzzle.m_nScore == 0 && puzzle.m_nCols == 7, "a refused game leaves the board");
+        return;
+    }
+    const int edge = settings.sizeIndex + 7;
+    Check(puzzle.m_nCols == edge && puzzle.m_nRows == edge, "edge of the size");
+    for (int x = 0; x < CPuzzle::kMaxCells; ++x) {
+        for (int y = 0; y < CPuzzle::kMaxCells; ++y) {
+            const int cell = puzzle.m_grid[x][y];
+            Check(x < edge && y < edge ? cell >= 0 && cell < puzzle.m_nKinds : cell == -1, "cells");
+        }
+    }
+    Check(puzzle.CountMoves() > 0, "a move");
+    engine::SavedGameBytes again;
+    Check(engine::EncodeSavedGame(puzzle, settings, again), "encodes again");
+    Check(again.size == size && std::memcmp(again.bytes.data(), data, size) == 0,
+          "encodes to the same bytes");
+}
+
+void FuzzSavedGame(FuzzedDataProvider& in) {
+    if (in.ConsumeBool()) {
+        const std::vector<std::uint8_t> raw = in.ConsumeRemainingBytes<std::uint8_t>();
+        CheckDecoded(raw.data(), raw.size());
+        return;
+    }
+    // A sound header and checksum around any body, so the checks behind them are reached.
+    const std::uint16_t version = in.ConsumeBool() ? 1 : in.ConsumeIntegral<std::uint16_t>();
+    const std::vector<std::uint8_t> body = in.ConsumeRemainingBytes<std::uint8_t>();
+    std::vector<std::uint8_t> bytes = {'Q', 'R', 'B', 'X', 'G', 'A', 'M', 'E'};
+    bytes.push_back(static_cast<std::uint8_t>(version));
+    bytes.push_back(static_cast<std::uint8_t>(version >> 8));
+    bytes.push_back(static_cast<std::uint8_t>(body.size()));
+    bytes.push_back(static_cast<std::uint8_t>(body.size() >> 8));
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    const std::uint32_t crc = engine::Crc32(bytes);
+    for (int k = 0; k < 4; ++k) {
+        bytes.push_back(static_cast<std::uint8_t>(crc >> (8 * k)));
+    }
+    CheckDecoded(bytes.data(), bytes.size());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    switch (in.ConsumeIntegralInRange(0, 2)) {
+    switch (in.ConsumeIntegralInRange(0, 4)) {
         case 0:
             FuzzRecordFile(in);
             break;
         case 1:
             FuzzSettings(in);
             break;
-        default:
+        case 2:
             FuzzCodePage(in);
+            break;
+        case 3:
+            FuzzRecordBook(in);
+            break;
+        default:
+            FuzzSavedGame(in);
             break;
     }
     return 0;

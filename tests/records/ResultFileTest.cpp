@@ -1,13 +1,16 @@
 // The record files byte for byte: creation, table offsets, ranks, insertion, short, long and
-// garbage files, files that cannot be opened, and the lock.
+// garbage files, files that cannot be opened or are not files, and the lock.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -400,7 +403,7 @@ TEST_F(RecordFile, NoFileReadsEmptyAndWritesNothing) {
     ReadResultTable(nullptr, 0, table);
     EXPECT_STREQ(table[0].m_szName, "");
     EXPECT_FALSE(WriteResultTable(nullptr, 0, table));
-    EXPECT_FALSE(LockResultFile(nullptr));
+    EXPECT_FALSE(LockResultFile(nullptr, ResultLock::Shared, std::chrono::milliseconds(0)));
 }
 
 TEST_F(RecordFile, FileThatCanNeitherBeOpenedNorCreatedGivesNoFile) {
@@ -495,7 +498,7 @@ TEST(WriteResultTable, OneTableIsOne140ByteWriteReachingTheFile) {
 
 TEST_F(RecordFile, LockIsExclusiveUntilTheFileIsClosed) {
     ASSERT_NE(Open(), nullptr);
-    ASSERT_TRUE(LockResultFile(m_file));
+    ASSERT_TRUE(LockResultFile(m_file, ResultLock::Exclusive, std::chrono::milliseconds(0)));
 
     // Another process asks for the same lock without waiting: 0 = got it, 1 = refused.
     const auto otherProcessCanLock = [this]() {
@@ -514,4 +517,169 @@ TEST_F(RecordFile, LockIsExclusiveUntilTheFileIsClosed) {
     EXPECT_FALSE(otherProcessCanLock());
     Close();
     EXPECT_TRUE(otherProcessCanLock());
+}
+
+// Names that are not regular files are refused at once, in both modes, without blocking (a
+// FIFO with no writer would hold an ordinary open for ever) and without opening a device.
+TEST_F(RecordFile, NamesThatAreNotRegularFilesAreRefusedWithoutBlocking) {
+    ::alarm(10);  // a blocked open ends the test instead of hanging it
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& path);
+        int error;
+    };
+    const Case cases[] = {
+        {"FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, ENODEV},
+        {"link to a device", [](const std::string& p) { fs::create_symlink("/dev/zero", p); },
+         ENODEV},
+        {"link to a FIFO",
+         [](const std::string& p) {
+             ASSERT_EQ(::mkfifo((p + ".fifo").c_str(), 0600), 0);
+             fs::create_symlink(p + ".fifo", p);
+         },
+         ENODEV},
+        {"folder", [](const std::string& p) { fs::create_directory(p); }, EISDIR},
+    };
+    for (const Case& c : cases) {
+        for (ResultAccess access : {ResultAccess::Update, ResultAccess::Read}) {
+            SCOPED_TRACE(std::string(c.what) +
+                         (access == ResultAccess::Read ? ", reading" : ", update"));
+            fs::remove_all(m_dir);
+            fs::create_directories(m_dir);
+            c.make(m_path);
+            errno = 0;
+            std::FILE* file = OpenResultFile(m_path.c_str(), access);
+            EXPECT_EQ(file, nullptr);
+            EXPECT_EQ(errno, c.error);
+            if (file != nullptr) {
+                std::fclose(file);
+            }
+        }
+    }
+    ::alarm(0);
+}
+
+TEST_F(RecordFile, LinkToARegularFileIsFollowed) {
+    const std::string target = (m_dir / "elsewhere.dat").string();
+    std::ofstream(target, std::ios::binary) << Repeat(Record("Linked", 5), 300);
+    fs::create_symlink(target, m_path);
+    ASSERT_NE(Open(), nullptr);
+    ResultTable table;
+    ReadResultTable(m_file, 2, table);
+    EXPECT_STREQ(table[0].m_szName, "Linked");
+    FillTable(table, {9});
+    ASSERT_TRUE(WriteResultTable(m_file, 2, table));
+    Close();
+    EXPECT_TRUE(fs::is_symlink(m_path));
+    std::ifstream in(target, std::ios::binary);
+    const Bytes written(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(written.substr(280, 14), Record("N0", 9));
+}
+
+TEST_F(RecordFile, ReadingCreatesAMissingFileAndCannotWrite) {
+    ASSERT_NE(m_file = OpenResultFile(m_path.c_str(), ResultAccess::Read), nullptr);
+    EXPECT_EQ(ReadBytes(), Repeat(kDefaultRecord, 300));
+    ResultTable table;
+    FillTable(table, {1});
+    EXPECT_FALSE(WriteResultTable(m_file, 0, table));
+    Close();
+    EXPECT_EQ(ReadBytes(), Repeat(kDefaultRecord, 300));
+}
+
+// Two processes make the file over and over while this one looks: whenever the name exists it
+// holds all 4200 bytes, and nothing is left beside it.
+TEST_F(RecordFile, AReaderNeverSeesAHalfMadeFile) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(600);
+        while (std::chrono::steady_clock::now() < end) {
+            ::unlink(m_path.c_str());
+            if (std::FILE* f = OpenResultFile(m_path.c_str())) {
+                std::fclose(f);
+            }
+        }
+        ::_exit(0);
+    }
+    long seen = 0;
+    long whole = 0;
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0) {
+        struct stat info {};
+        if (::stat(m_path.c_str(), &info) == 0) {
+            ++seen;
+            whole += info.st_size == 4200 ? 1 : 0;
+        }
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_GT(seen, 0);
+    EXPECT_EQ(whole, seen);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(m_dir)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"rec.dat"});
+}
+
+// Held by another process: readers share, anything else waits for at most the given time and
+// then gives up with EWOULDBLOCK (long before the other lets go); a lock let go during the
+// wait is taken.
+TEST_F(RecordFile, LockWaitsABoundedTime) {
+    using namespace std::chrono;
+    ASSERT_NE(Open(), nullptr);
+    Close();
+    struct Case {
+        short held;  // F_RDLCK or F_WRLCK, by the other process
+        ResultLock wanted;
+        int releaseAfterMs;  // -1: held throughout (1.5 s)
+        int waitMs;
+        bool got;
+    };
+    const Case cases[] = {
+        {F_WRLCK, ResultLock::Exclusive, -1, 300, false},
+        {F_WRLCK, ResultLock::Shared, -1, 300, false},
+        {F_RDLCK, ResultLock::Exclusive, -1, 300, false},
+        {F_RDLCK, ResultLock::Shared, -1, 300, true},
+        {F_WRLCK, ResultLock::Exclusive, 100, 1200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("held " + std::to_string(c.held) + ", release after " +
+                     std::to_string(c.releaseAfterMs));
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int fd = ::open(m_path.c_str(), O_RDWR);
+            struct flock lock {};
+            lock.l_type = c.held;
+            lock.l_whence = SEEK_SET;
+            const bool locked = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
+            const char byte = locked ? 1 : 0;
+            static_cast<void>(::write(ready[1], &byte, 1));
+            ::usleep(c.releaseAfterMs >= 0 ? c.releaseAfterMs * 1000 : 1500 * 1000);
+            ::_exit(0);
+        }
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ASSERT_EQ(byte, 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+
+        ASSERT_NE(Open(), nullptr);
+        const auto start = steady_clock::now();
+        errno = 0;
+        const bool got = LockResultFile(m_file, c.wanted, milliseconds(c.waitMs));
+        const auto waited = duration_cast<milliseconds>(steady_clock::now() - start).count();
+        const int error = errno;
+        Close();
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+
+        EXPECT_EQ(got, c.got);
+        if (!c.got) {
+            EXPECT_EQ(error, EWOULDBLOCK);
+            EXPECT_GE(waited, c.waitMs);
+        }
+    }
 }

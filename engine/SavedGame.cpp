@@ -1,0 +1,249 @@
+// The saved game's bytes: writing them from a board at rest, and reading them back with every
+// check, so a damaged or foreign file never becomes a board.
+#include "engine/SavedGame.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+constexpr std::uint8_t kMagic[8] = {'Q', 'R', 'B', 'X', 'G', 'A', 'M', 'E'};
+constexpr int kMinKinds = 4;  // the fewest kinds a new board deals
+constexpr std::size_t kChecksumBytes = 4;
+
+class Writer {
+public:
+    explicit Writer(SavedGameBytes& out) : m_out(out) { m_out.size = 0; }
+    void U8(std::uint32_t v) { m_out.bytes[m_out.size++] = static_cast<std::uint8_t>(v); }
+    void U16(std::uint32_t v) {
+        U8(v & 0xFF);
+        U8((v >> 8) & 0xFF);
+    }
+    void U32(std::uint32_t v) {
+        U16(v & 0xFFFF);
+        U16(v >> 16);
+    }
+    void I32(std::int32_t v) { U32(static_cast<std::uint32_t>(v)); }
+
+private:
+    SavedGameBytes& m_out;
+};
+
+class Reader {
+public:
+    explicit Reader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
+    std::uint32_t U8() { return m_bytes[m_at++]; }
+    std::uint32_t U16() {
+        const std::uint32_t low = U8();
+        return low | U8() << 8;
+    }
+    std::uint32_t U32() {
+        const std::uint32_t low = U16();
+        return low | U16() << 16;
+    }
+    std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
+    std::int32_t I8() { return static_cast<std::int8_t>(U8()); }
+
+private:
+    std::span<const std::uint8_t> m_bytes;
+    std::size_t m_at = 0;
+};
+
+// The level target the engine sets for a difficulty.
+std::int32_t LevelTargetOf(int difficulty) {
+    CPuzzle probe;
+    probe.m_nDifficulty = static_cast<std::int16_t>(difficulty);
+    probe.m_nLevelTarget = -1;
+    probe.ResetLevelTarget();
+    return probe.m_nLevelTarget;
+}
+
+}  // namespace
+
+const char* Describe(SavedGameError error) {
+    switch (error) {
+        case SavedGameError::None:
+            return "no fault";
+        case SavedGameError::TooShort:
+            return "too short to be a saved game";
+        case SavedGameError::Foreign:
+            return "not a saved game of Quorbix";
+        case SavedGameError::FutureVersion:
+            return "saved by a later version of the game";
+        case SavedGameError::BadLength:
+            return "its length does not match its contents";
+        case SavedGameError::BadChecksum:
+            return "damaged (checksum mismatch)";
+        case SavedGameError::BadField:
+            return "a value is out of range";
+        case SavedGameError::BadBoard:
+            return "the board is not one that can be played";
+    }
+    return "unknown fault";
+}
+
+std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::uint8_t byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) {
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+    }
+    return ~crc;
+}
+
+bool EncodeSavedGame(const CPuzzle& puzzle, const SavedGameSettings& settings,
+                     SavedGameBytes& out) {
+    out.size = 0;
+    if (settings.sizeIndex < 0 || settings.sizeIndex > 5) {
+        return false;
+    }
+    const int edge = settings.sizeIndex + 7;
+    if (puzzle.m_nCols != edge || puzzle.m_nRows != edge) {
+        return false;
+    }
+    for (int y = 0; y < edge; ++y) {
+        for (int x = 0; x < edge; ++x) {
+            if (puzzle.m_grid[x][y] < 0 || puzzle.m_grid[x][y] >= CPuzzle::kMaxKinds) {
+                return false;
+            }
+        }
+    }
+    if (puzzle.m_nKinds < 0 || puzzle.m_nKinds > 255 || puzzle.m_nKindsAdded < 0 ||
+        puzzle.m_nKindsAdded > 255) {
+        return false;
+    }
+
+    Writer w(out);
+    for (std::uint8_t byte : kMagic) {
+        w.U8(byte);
+    }
+    w.U16(kSavedGameVersion);
+    w.U16(static_cast<std::uint32_t>(kSavedGameFixedBody + edge * edge));
+    w.U8(static_cast<std::uint32_t>(settings.gameType) & 0xFF);
+    w.U8(static_cast<std::uint32_t>(settings.sizeIndex));
+    w.U8(static_cast<std::uint32_t>(settings.difficulty) & 0xFF);
+    w.U8(static_cast<std::uint32_t>(settings.tileset) & 0xFF);
+    w.I32(puzzle.m_nScore);
+    w.I32(puzzle.m_nLevel);
+    w.I32(puzzle.m_nProgress);
+    w.I32(puzzle.m_nLevelTarget);
+    w.U8(static_cast<std::uint32_t>(puzzle.m_nKinds));
+    w.U8(static_cast<std::uint32_t>(puzzle.m_nKindsAdded));
+    for (int y = 0; y < edge; ++y) {
+        for (int x = 0; x < edge; ++x) {
+            w.U8(static_cast<std::uint32_t>(puzzle.m_grid[x][y]));
+        }
+    }
+    w.U32(Crc32(out.view()));
+
+    // What is written must read back: the same checks decide both ways, so a state that
+    // could not be restored (a wrapped setting, a run left, no move) is never saved.
+    CPuzzle check = puzzle;
+    SavedGameSettings checkSettings;
+    if (DecodeSavedGame(out.view(), check, checkSettings) != SavedGameError::None ||
+        !(checkSettings == settings)) {
+        out.size = 0;
+        return false;
+    }
+    return true;
+}
+
+SavedGameError DecodeSavedGame(std::span<const std::uint8_t> bytes, CPuzzle& puzzle,
+                               SavedGameSettings& settings) {
+    if (bytes.size() < kSavedGameHeaderBytes + kChecksumBytes) {
+        return SavedGameError::TooShort;
+    }
+    if (!std::equal(std::begin(kMagic), std::end(kMagic), bytes.begin())) {
+        return SavedGameError::Foreign;
+    }
+    Reader header(bytes.subspan(8));
+    const std::uint32_t version = header.U16();
+    const std::uint32_t bodyLength = header.U16();
+    if (version == 0) {
+        return SavedGameError::Foreign;
+    }
+    if (version > kSavedGameVersion) {
+        return SavedGameError::FutureVersion;
+    }
+    if (bytes.size() != kSavedGameHeaderBytes + bodyLength + kChecksumBytes ||
+        bodyLength < kSavedGameFixedBody) {
+        return SavedGameError::BadLength;
+    }
+    const std::size_t checked = bytes.size() - kChecksumBytes;
+    if (Reader(bytes.subspan(checked)).U32() != Crc32(bytes.first(checked))) {
+        return SavedGameError::BadChecksum;
+    }
+
+    Reader r(bytes.subspan(kSavedGameHeaderBytes));
+    SavedGameSettings s;
+    s.gameType = static_cast<int>(r.U8());
+    s.sizeIndex = static_cast<int>(r.U8());
+    s.difficulty = r.I8();
+    s.tileset = static_cast<int>(r.U8());
+    const std::int32_t score = r.I32();
+    const std::int32_t level = r.I32();
+    const std::int32_t progress = r.I32();
+    const std::int32_t levelTarget = r.I32();
+    const int kinds = static_cast<int>(r.U8());
+    const int kindsAdded = static_cast<int>(r.U8());
+
+    const bool tournament = s.gameType == 1;
+    if ((s.gameType != 0 && !tournament) || s.sizeIndex > 5 || s.difficulty < -1 ||
+        s.difficulty > 1 || s.tileset > 7) {
+        return SavedGameError::BadField;
+    }
+    const int edge = s.sizeIndex + 7;
+    if (bodyLength != kSavedGameFixedBody + static_cast<std::size_t>(edge * edge)) {
+        return SavedGameError::BadLength;
+    }
+    // A score never falls, progress is what this board added to it, a simple game stays at
+    // the first level and a tournament board past its target has already given way to the
+    // next; kinds start at four or more and grow by those added, up to the fifteen pictures.
+    if (score < 0 || level < 0 || (!tournament && level != 0) || progress < 0 || progress > score ||
+        levelTarget != LevelTargetOf(s.difficulty) || (tournament && progress > levelTarget) ||
+        kinds < kMinKinds || kinds > CPuzzle::kMaxKinds || kindsAdded > kinds - kMinKinds) {
+        return SavedGameError::BadField;
+    }
+
+    CPuzzle p = puzzle;
+    for (auto& column : p.m_grid) {
+        std::fill(std::begin(column), std::end(column), std::int16_t{-1});
+    }
+    for (int y = 0; y < edge; ++y) {
+        for (int x = 0; x < edge; ++x) {
+            const int kind = static_cast<int>(r.U8());
+            if (kind >= kinds) {
+                return SavedGameError::BadBoard;
+            }
+            p.m_grid[x][y] = static_cast<std::int16_t>(kind);
+        }
+    }
+    p.m_nCols = p.m_nRows = static_cast<std::int16_t>(edge);
+    p.m_nDifficulty = static_cast<std::int16_t>(s.difficulty);
+    p.m_nKinds = static_cast<std::int16_t>(kinds);
+    p.m_nKindsAdded = kindsAdded;
+    p.m_nScore = score;
+    p.m_nProgress = progress;
+    p.m_nLevelTarget = levelTarget;
+    p.m_nLevel = level;
+    p.m_bTournament = tournament ? 1 : 0;
+    p.SetTileset(s.tileset);
+    p.m_nSelX = p.m_nSelY = -1;
+    p.m_nTileW = p.m_nTileH = static_cast<std::int16_t>(g_nTileSize);
+    p.m_nHints = 0;
+
+    // A board at rest holds no run and at least one move.
+    CPuzzle probe = p;
+    if (probe.ClearRuns() != 0 || p.CountMoves() == 0) {
+        return SavedGameError::BadBoard;
+    }
+    puzzle = p;
+    settings = s;
+    return SavedGameError::None;
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+// The player on the sound server's sample cache (PulseAudio, or PipeWire's PulseAudio service).
+// Standard library and libpulse only; platform/Sound.cpp feeds it the game's decoded sounds.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Sound.h"
+
+namespace platform {
+
+// One sound's PCM data; a sound with no data is never played.
+struct SoundData {
+    int sampleRate = 0;     // frames per second
+    int bitsPerSample = 0;  // 8 (unsigned) or 16 (signed little-endian)
+    int channels = 0;       // 1 or 2
+    std::vector<std::uint8_t> samples;
+};
+
+// The name under which a sound is kept in the server's sample cache: "quorbix-move", ...
+const char* PulseSampleName(SoundId id);
+
+// A player that connects to the server in the background, uploads the sounds once per
+// connection, and then plays them by name. Sounds asked for before their upload has finished
+// are skipped, not played late. Without a server it stays silent and tries to connect again
+// every few seconds.
+std::unique_ptr<ISound> CreatePulseSound(std::array<SoundData, kSoundCount> sounds,
+                                         std::string applicationName);
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+// The end of a game, simple or tournament: the result is ranked in the table of the board's
+// size and difficulty, a result that enters is stored under the name the player types, one that
+// does not is answered with the game-over notice. The caller starts the new game afterwards.
+#pragma once
+
+#include <cstdint>
+
+class QWidget;
+class IRecordBook;
+namespace settings {
+class ISettingsStore;
+}
+namespace platform {
+class ISound;
+}
+
+struct EndOfGameServices {
+    IRecordBook* records = nullptr;             // required
+    settings::ISettingsStore* store = nullptr;  // the setting `Name`; may be null
+    platform::ISound* sound = nullptr;          // "BEST" and "WIN"; its switch decides silence
+};
+
+// Shows the dialogs and stores the entry; returns when the player has closed the last dialog.
+// difficulty is the game's -1, 0 or 1. A result that enters gets the name dialog (with "WIN")
+// and is stored under the name confirmed, or an empty name after Esc; a result that does not
+// enter gets "BEST" and the notice: the painted "Game over" dialog with the result for a simple
+// game, the plain message box "Game Over." for a tournament. When the record file cannot be
+// used and the result may have entered, a plain message says that it could not be saved, and
+// why, before that notice; a store that fails after the name dialog says so after it.
+void RunEndOfGame(QWidget* parent, const EndOfGameServices& services, bool tournament,
+                  int sizeIndex, int difficulty, std::int32_t result);

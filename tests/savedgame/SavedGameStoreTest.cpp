@@ -1,0 +1,359 @@
+// The saved game on disk: where it lives, the private folder made for it, what is said (one
+// line) and done when it cannot be saved, read or restored, and two copies of the game saving
+// at once.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/Random.h"
+#include "engine/SavedGame.h"
+#include "settings/SavedGameStore.h"
+
+namespace fs = std::filesystem;
+using engine::SavedGameSettings;
+using settings::SavedGameStore;
+using Outcome = SavedGameStore::LoadOutcome;
+
+namespace {
+
+std::time_t FixedClock() {
+    return 31337;
+}
+
+// A fresh game of the given settings.
+CPuzzle NewGame(const SavedGameSettings& s) {
+    engine::SetClock(&FixedClock);
+    CPuzzle p;
+    p.SetTournament(s.gameType);
+    p.SetTileset(s.tileset);
+    const auto edge = static_cast<short>(s.sizeIndex + 7);
+    p.NewBoard(edge, edge, static_cast<short>(s.difficulty), 0, 0);
+    engine::SetClock(nullptr);
+    return p;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        m_root = fs::current_path() / "store" / info->name();
+        std::error_code ec;
+        fs::remove_all(m_root, ec);
+        fs::create_directories(m_root);
+        m_folder = m_root / "state" / "quorbix";
+    }
+
+    // A store in the test's folder whose lines are collected.
+    SavedGameStore Store() {
+        return SavedGameStore(QString::fromStdString(m_folder.string()),
+                              [this](const std::string& line) { lines.push_back(line); });
+    }
+    fs::path File() const { return m_folder / "game.sav"; }
+    void WriteFile(const std::string& bytes) {
+        fs::create_directories(m_folder);
+        std::ofstream(File(), std::ios::binary) << bytes;
+    }
+
+    fs::path m_root;
+    fs::path m_folder;
+    std::vector<std::string> lines;
+};
+
+const SavedGameSettings kGame{1, 2, 0, 3};
+
+}  // namespace
+
+TEST(StateFolder, FollowsXdgStateHome) {
+    struct Case {
+        const char* value;  // nullptr: unset
+        std::string expected;
+    };
+    const std::string home = QDir::homePath().toStdString();
+    const Case cases[] = {
+        {"/somewhere/state", "/somewhere/state/quorbix"},
+        {"/somewhere/state/", "/somewhere/state/quorbix"},
+        {nullptr, home + "/.local/state/quorbix"},
+        {"", home + "/.local/state/quorbix"},
+        {"relative/state", home + "/.local/state/quorbix"},
+    };
+    const QByteArray before = qgetenv("XDG_STATE_HOME");
+    for (const Case& c : cases) {
+        if (c.value == nullptr) {
+            ::unsetenv("XDG_STATE_HOME");
+        } else {
+            ::setenv("XDG_STATE_HOME", c.value, 1);
+        }
+        EXPECT_EQ(settings::DefaultStateFolder().toStdString(), c.expected)
+            << (c.value ? c.value : "unset");
+    }
+    qputenv("XDG_STATE_HOME", before);
+    EXPECT_EQ(SavedGameStore().path(), settings::DefaultStateFolder() + "/game.sav");
+}
+
+TEST_F(StoreTest, SaveMakesAPrivateFolderAndLoadGivesTheGameBack) {
+    SavedGameStore store = Store();
+    const CPuzzle game = NewGame(kGame);
+    ASSERT_TRUE(store.Save(game, kGame));
+    for (const fs::path& made : {m_root / "state", m_folder}) {
+        EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made;
+    }
+    EXPECT_EQ(fs::file_size(File()), 12u + 22u + 81u + 4u);
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(m_folder), {}),
+              std::vector<fs::path>{File()});
+
+    CPuzzle back;
+    back.m_nHideHints = 1;
+    SavedGameSettings settings;
+    ASSERT_EQ(store.Load(back, settings), Outcome::Loaded);
+    EXPECT_EQ(settings, kGame);
+    EXPECT_EQ(back.m_nScore, game.m_nScore);
+    EXPECT_EQ(std::memcmp(back.m_grid, game.m_grid, sizeof game.m_grid), 0);
+    EXPECT_EQ(back.m_nHideHints, 1);
+    EXPECT_TRUE(lines.empty());
+
+    // A folder already there keeps its permissions.
+    fs::permissions(m_folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+    ASSERT_TRUE(store.Save(game, kGame));
+    EXPECT_EQ(fs::status(m_folder).permissions() & fs::perms::all,
+              fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+}
+
+TEST_F(StoreTest, NoSavedGameIsNoFault) {
+    SavedGameStore store = Store();
+    CPuzzle p;
+    SavedGameSettings s;
+    EXPECT_EQ(store.Load(p, s), Outcome::Missing);
+    EXPECT_FALSE(store.RestoreMatching(kGame, p));
+    EXPECT_TRUE(store.Remove());
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(fs::exists(m_folder));  // nothing is made by looking
+}
+
+// Whatever is found instead of a sound saved game: refused with one line naming the file, the
+// board left alone, and at start the file set aside.
+TEST_F(StoreTest, UnusableFilesAreRefusedWithOneLine) {
+    ::alarm(20);  // an open that blocks ends the test instead of hanging it
+    engine::SavedGameBytes valid;
+    ASSERT_TRUE(engine::EncodeSavedGame(NewGame(kGame), kGame, valid));
+    const std::string good(valid.bytes.begin(), valid.bytes.begin() + valid.size);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"empty", [&] { WriteFile(""); }, "too short"},
+        {"short", [&] { WriteFile(good.substr(0, 20)); }, "length"},
+        {"foreign", [&] { WriteFile("[General]\nsize=3\n"); }, "not a saved game"},
+        {"later version",
+         [&] {
+             std::string later = good;
+             later[8] = 9;
+             WriteFile(later);
+         },
+         "later version"},
+        {"damaged",
+         [&] {
+             std::string damaged = good;
+             damaged[40] ^= 1;
+             WriteFile(damaged);
+         },
+         "damaged"},
+        {"very long", [&] { WriteFile(good + std::string(100000, 'x')); }, "length"},
+        {"FIFO",
+         [&] {
+             fs::create_directories(m_folder);
+             ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+         },
+         "not a regular file"},
+        {"folder", [&] { fs::create_directories(File()); }, "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(m_folder);
+        c.make();
+        lines.clear();
+        SavedGameStore store = Store();
+        CPuzzle p;
+        p.m_nScore = 99;
+        SavedGameSettings s;
+        EXPECT_EQ(store.Load(p, s), Outcome::Refused);
+        EXPECT_EQ(p.m_nScore, 99);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(File().string()), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.said), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find('\n'), std::string::npos);
+
+        lines.clear();
+        EXPECT_FALSE(store.RestoreMatching(kGame, p));
+        EXPECT_EQ(lines.size(), 1u);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(File())));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(m_folder / "game.sav.aside")));
+        // The next save goes ahead as if nothing had been there.
+        EXPECT_TRUE(store.Save(NewGame(kGame), kGame));
+    }
+    ::alarm(0);
+}
+
+// At start only a game of the size, difficulty and game type in the settings comes back;
+// another is set aside whole (replacing an older one set aside), and a new board is made.
+TEST_F(StoreTest, OnlyAGameOfTheSettingsIsRestored) {
+    struct Case {
+        const char* what;
+        SavedGameSettings current;
+        bool restored;
+    };
+    const Case cases[] = {
+        {"same", kGame, true},
+        {"another tileset", {1, 2, 0, 6}, true},
+        {"another size", {1, 3, 0, 3}, false},
+        {"another difficulty", {1, 2, 1, 3}, false},
+        {"another game type", {0, 2, 0, 3}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SavedGameStore store = Store();
+        ASSERT_TRUE(store.Save(NewGame(kGame), kGame));
+        const std::string saved = ReadFile(File());
+        lines.clear();
+        CPuzzle p;
+        p.m_nScore = 99;
+        EXPECT_EQ(store.RestoreMatching(c.current, p), c.restored);
+        if (c.restored) {
+            EXPECT_EQ(p.m_nScore, NewGame(kGame).m_nScore);
+            EXPECT_EQ(p.m_nCols, 9);
+            EXPECT_TRUE(lines.empty());
+            EXPECT_EQ(ReadFile(File()), saved);  // kept until the next save or the end
+        } else {
+            EXPECT_EQ(p.m_nScore, 99);
+            EXPECT_EQ(lines.size(), 1u);
+            EXPECT_FALSE(fs::exists(File()));
+            EXPECT_EQ(ReadFile(m_folder / "game.sav.aside"), saved);
+        }
+    }
+}
+
+TEST_F(StoreTest, RemoveTakesTheSavedGameAway) {
+    SavedGameStore store = Store();
+    ASSERT_TRUE(store.Save(NewGame(kGame), kGame));
+    EXPECT_TRUE(store.Remove());
+    EXPECT_FALSE(fs::exists(File()));
+    EXPECT_TRUE(store.Remove());
+    EXPECT_TRUE(lines.empty());
+}
+
+// A state folder that cannot be made, read or written: one line each time, no crash, and the
+// game goes on (checked as a player, not as root).
+TEST_F(StoreTest, FoldersThatCannotBeUsed) {
+    // A file where the folder should be.
+    fs::create_directories(m_root / "state");
+    std::ofstream(m_folder) << "x";
+    SavedGameStore blocked = Store();
+    EXPECT_FALSE(blocked.Save(NewGame(kGame), kGame));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("folder"), std::string::npos) << lines[0];
+    fs::remove(m_folder);
+
+    // A folder of someone else's, and a saved game there that may not be read.
+    fs::create_directories(m_folder);
+    fs::permissions(m_root, fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(m_root / "state", fs::perms::owner_all | fs::perms::others_exec);
+    fs::permissions(m_folder, fs::perms::owner_all | fs::perms::others_exec);
+    WriteFile("unreadable");
+    fs::permissions(File(), fs::perms::owner_read);
+    const std::string folder = m_folder.string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(2);
+        }
+        std::vector<std::string> said;
+        SavedGameStore store(QString::fromStdString(folder),
+                             [&](const std::string& line) { said.push_back(line); });
+        CPuzzle p;
+        SavedGameSettings s;
+        bool ok = store.Load(p, s) == Outcome::Refused && said.size() == 1 &&
+                  said[0].find("Permission denied") != std::string::npos;
+        ok = ok && !store.Save(NewGame(kGame), kGame) && said.size() == 2;
+        ok = ok && !store.Remove() && said.size() == 3;
+        ::_exit(ok ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadFile(File()), "unreadable");
+}
+
+// Two copies of the game saving over and over: a reader always finds one of the two games
+// whole, never a mix or a part, and what the last save wrote is what stays.
+TEST_F(StoreTest, TwoCopiesSavingAtOnce) {
+    const SavedGameSettings other{0, 0, -1, 1};
+    const auto saveFor = [&](const SavedGameSettings& s, int ms) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            SavedGameStore store(QString::fromStdString(m_folder.string()),
+                                 [](const std::string&) {});
+            const CPuzzle game = NewGame(s);
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+            bool ok = true;
+            while (std::chrono::steady_clock::now() < end) {
+                ok &= store.Save(game, s);
+            }
+            ::_exit(ok ? 0 : 1);
+        }
+        return child;
+    };
+    SavedGameStore reader = Store();
+    ASSERT_TRUE(reader.Save(NewGame(kGame), kGame));
+    const pid_t a = saveFor(kGame, 500);
+    const pid_t b = saveFor(other, 500);
+    int reads = 0;
+    int status = 0;
+    for (int done = 0; done < 2;) {
+        CPuzzle p;
+        SavedGameSettings s;
+        ASSERT_EQ(reader.Load(p, s), Outcome::Loaded);
+        EXPECT_TRUE(s == kGame || s == other);
+        ++reads;
+        while (::waitpid(-1, &status, WNOHANG) > 0) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+            ++done;
+        }
+    }
+    static_cast<void>(a);
+    static_cast<void>(b);
+    EXPECT_GT(reads, 10);
+    EXPECT_TRUE(lines.empty());
+
+    SavedGameStore first = Store();
+    SavedGameStore second = Store();
+    ASSERT_TRUE(first.Save(NewGame(kGame), kGame));
+    ASSERT_TRUE(second.Save(NewGame(other), other));
+    CPuzzle p;
+    SavedGameSettings s;
+    ASSERT_EQ(first.Load(p, s), Outcome::Loaded);
+    EXPECT_EQ(s, other);
+    // Nothing is left beside it by all those saves.
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(m_folder), {}),
+              std::vector<fs::path>{File()});
+}
