@@ -52,6 +52,14 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     QMenu* type = game->addMenu(QStringLiteral("Type of game"));
     AddCommand(type, QStringLiteral("Simple"), cmd::kSimple, true);
     AddCommand(type, QStringLiteral("Tournament"), cmd::kTournament, true);
+    game->addSeparator();
+    AddCommand(game, QStringLiteral("Zoom in"), cmd::kZoomIn, false)
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    AddCommand(game, QStringLiteral("Zoom out"), cmd::kZoomOut, false)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    AddCommand(game, QStringLiteral("Actual size"), cmd::kActualSize, false)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     QAction* about = help->addAction(QStringLiteral("&About ..."));
@@ -66,8 +74,19 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     // with the toolbar.
     for (QMenu* menu : {file, game, size, colors, tilesets, type, help})
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateChecks(menu); });
+    connect(game, &QMenu::aboutToShow, this, &CMainFrame::UpdateZoomItems);
+
+    // The zoom items are enabled only where they can change the zoom; that follows every window
+    // fit (a new board size or screen).
+    connect(&m_pView->session(), &CGameSession::windowFitted, this, &CMainFrame::UpdateZoomItems);
+    UpdateZoomItems();
 
     m_pView->OnCreate();
+}
+
+void CMainFrame::UpdateZoomItems() {
+    for (int command : {cmd::kZoomIn, cmd::kZoomOut, cmd::kActualSize})
+        action(command)->setEnabled(m_pView->session().IsZoomEnabled(command));
 }
 
 CMainFrame::~CMainFrame() = default;

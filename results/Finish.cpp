@@ -58,10 +58,12 @@ QSize CBitmapOkButton::sizeHint() const {
 
 void CBitmapOkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const platform::Bitmap& bitmap =
-        platform::Bitmaps::Get(isDown() ? kOkPressedBitmap : kOkBitmap);
-    if (!bitmap.isNull()) {
-        painter.drawImage(0, 0, bitmap.image());
+    // The picture drawn for the screen's ratio: at 2 or 3 the larger drawings, so "OK" stays
+    // sharp; it covers the button's 70 x 35 logical pixels at every ratio.
+    const QImage& picture =
+        platform::Bitmaps::AtScale(isDown() ? kOkPressedBitmap : kOkBitmap, devicePixelRatioF());
+    if (!picture.isNull()) {
+        painter.drawImage(QRectF(0, 0, kOkWidth, kOkHeight), picture);
         return;
     }
     // Without its pictures the button still shows what it is.
