@@ -58,12 +58,12 @@ QSize CBitmapOkButton::sizeHint() const {
 
 void CBitmapOkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // The picture drawn for the screen's ratio: at 2 or 3 the larger drawings, so "OK" stays
-    // sharp; it covers the button's 70 x 35 logical pixels at every ratio.
+    // The picture made for the screen's ratio (from the 2x or 3x drawing above 1), so "OK" stays
+    // sharp; drawn at its own device pixel ratio it covers the button one pixel for one.
     const QImage& picture =
         platform::Bitmaps::AtScale(isDown() ? kOkPressedBitmap : kOkBitmap, devicePixelRatioF());
     if (!picture.isNull()) {
-        painter.drawImage(QRectF(0, 0, kOkWidth, kOkHeight), picture);
+        painter.drawImage(QPointF(0, 0), picture);
         return;
     }
     // Without its pictures the button still shows what it is.

@@ -15,7 +15,10 @@
 
 #include "app/MainFrame.h"
 #include "engine/Random.h"
+#include "platform/Bitmaps.h"
 #include "render/Layout.h"
+#include "res/ResourceTable.h"
+#include "results/Finish.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/TestSupport.h"
 #include "view/Commands.h"
@@ -301,6 +304,36 @@ private slots:
         QVERIFY(opened);
         QCOMPARE(opened->view()->surface().ratio(), 1.875);
         QCOMPARE(moved->view()->surface().image(), opened->view()->surface().image());
+    }
+
+    // The end-of-game dialogs' OK button shows the picture made for the screen's ratio (on the
+    // dense one from the 2x drawing, not the 1x enlarged), one device pixel for one, and keeps
+    // its logical size.
+    void okButtonAtTheScreensRatio_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("ratio 1") << "plain";
+        QTest::newRow("ratio 1.5") << "dense";
+    }
+    void okButtonAtTheScreensRatio() {
+        QFETCH(QString, screen);
+        QScreen* where = ScreenNamed(qPrintable(screen));
+        CFinish dialog(1234);
+        dialog.setScreen(where);
+        dialog.move(where->availableGeometry().topLeft() + QPoint(50, 50));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.m_btnOK->size(), QSize(70, 35));
+        const qreal ratio = dialog.devicePixelRatioF();
+        QCOMPARE(ratio, where->devicePixelRatio());
+        const QImage shown = dialog.m_btnOK->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture =
+            platform::Bitmaps::AtScale(res::kOk, ratio).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(picture.width(), qRound(70 * ratio));
+        int wrong = 0;
+        for (int y = 0; y < qFloor(35 * ratio); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                wrong += shown.pixel(x, y) != picture.pixel(x, y);
+        QCOMPARE(wrong, 0);
     }
 };
 
