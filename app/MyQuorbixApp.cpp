@@ -38,6 +38,8 @@ bool CMyQuorbixApp::InitInstance() {
     ViewServices services;
     services.store = m_pStore.get();
     services.sound = m_pSound.get();
+    m_pSavedGame = std::make_unique<settings::SavedGameStore>();
+    services.savedGame = m_pSavedGame.get();
     m_pMainFrame = std::make_unique<CMainFrame>(services);
     m_pMainFrame->show();
     return true;

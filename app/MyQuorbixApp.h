@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/Sound.h"
+#include "settings/SavedGameStore.h"
 #include "settings/SettingsStore.h"
 
 class CMainFrame;
@@ -25,5 +26,6 @@ private:
     // Declared before the frame, so the view (inside the frame) goes first at the end.
     std::unique_ptr<settings::ISettingsStore> m_pStore;
     std::unique_ptr<platform::ISound> m_pSound;
+    std::unique_ptr<settings::SavedGameStore> m_pSavedGame;
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };

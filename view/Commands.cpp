@@ -116,6 +116,8 @@ void CGameSession::WriteSetting(std::string_view key, int value) {
 }
 
 void CGameSession::OnNewGame() {
+    // A new game (also at the end of one) replaces the game kept from before.
+    ForgetSavedGame();
     m_bLayoutPending = 1;
     if (m_nSize >= 0 && m_nSize <= 5) {
         const short edge = static_cast<short>(7 + m_nSize);
@@ -137,6 +139,7 @@ void CGameSession::OnSizeCommand(int sizeIndex) {
     if (sizeIndex == 5 && ScreenHeight() < 700)
         g_nTileSize = 30;
     m_bLayoutPending = 1;
+    ForgetSavedGame();
     const short edge = static_cast<short>(7 + sizeIndex);
     m_puzzle.NewBoard(edge, edge, m_nDifficulty, m_nHideHints, 0);
     WriteSetting(settings::kSize, sizeIndex);

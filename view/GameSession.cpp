@@ -10,6 +10,7 @@
 #include "platform/Sound.h"
 #include "platform/Timings.h"
 #include "render/Layout.h"
+#include "settings/SavedGameStore.h"
 #include "settings/SettingsStore.h"
 
 namespace {
@@ -51,14 +52,47 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
     connect(&m_blinkTimer, &QTimer::timeout, this, &CGameSession::OnTimer);
 }
 
-CGameSession::~CGameSession() = default;
+CGameSession::~CGameSession() {
+    // The window is closing: the game in progress is kept as it stands at rest. A turn being
+    // played has its final board already; one that ended the game keeps nothing.
+    if (m_bBusy && m_turnEnd == TurnEnd::GameOver)
+        ForgetSavedGame();
+    else if (m_bCreated)
+        SaveGame();
+}
 
 void CGameSession::OnCreate() {
     m_puzzle.SetTileset(m_nTileset);
     g_nTileSize = (ScreenHeight() < 700 && m_nSize > 3) ? 30 : 40;
     const auto edge = static_cast<short>(m_nSize + 7);
-    m_puzzle.NewBoard(edge, edge, m_nDifficulty, m_nHideHints, 0);
+    // The game left unfinished last time, when it was played with the settings of now.
+    const engine::SavedGameSettings current{m_nGameType, m_nSize, m_nDifficulty,
+                                            static_cast<int>(m_nTileset)};
+    m_puzzle.m_nHideHints = m_nHideHints;
+    if (m_services.savedGame && m_services.savedGame->RestoreMatching(current, m_puzzle)) {
+        // The tileset is the one chosen now; the board keeps everything else it was saved with.
+        m_puzzle.SetTileset(m_nTileset);
+        m_puzzle.SetHideHints(m_nHideHints);
+        m_puzzle.CountMoves();
+    } else {
+        m_puzzle.NewBoard(edge, edge, m_nDifficulty, m_nHideHints, 0);
+    }
+    m_bCreated = true;
     m_blinkTimer.start(timing::kBlinkMs);
+}
+
+void CGameSession::SaveGame() {
+    if (!m_services.savedGame)
+        return;
+    CPuzzle rest = m_puzzle;
+    rest.m_nSelX = rest.m_nSelY = -1;
+    m_services.savedGame->Save(rest, engine::SavedGameSettings{m_nGameType, m_nSize, m_nDifficulty,
+                                                               static_cast<int>(m_nTileset)});
+}
+
+void CGameSession::ForgetSavedGame() {
+    if (m_services.savedGame)
+        m_services.savedGame->Remove();
 }
 
 int CGameSession::ScreenHeight() const {
@@ -421,8 +455,13 @@ void CGameSession::OnFrameDue() {
 }
 
 void CGameSession::FinishTurn() {
+    // A turn that moved tiles leaves a new game at rest: keep it. (A click that only selected
+    // changed nothing that is kept.)
+    const bool changed = m_frames.size() > 1;
     m_frames.clear();
     m_nShown = 0;
+    if (changed && m_turnEnd != TurnEnd::GameOver)
+        SaveGame();
     switch (m_turnEnd) {
         case TurnEnd::NextLevel:
             RedrawGame();

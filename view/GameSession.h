@@ -27,6 +27,9 @@ class ISettingsStore;
 namespace platform {
 class ISound;
 }
+namespace settings {
+class SavedGameStore;
+}
 
 // What the session needs from the world, injected so tests can replace each piece.
 struct ViewServices {
@@ -34,6 +37,8 @@ struct ViewServices {
     platform::ISound* sound = nullptr;          // required
     std::function<int()> screenHeight;          // primary screen height; empty: the real one
     int frameHoldMs = -1;                       // how long a frame of a cascade stays; <0: default
+    settings::SavedGameStore* savedGame =
+        nullptr;  // where the unfinished game is kept; may be null
 };
 
 // The window that shows a session.
@@ -187,6 +192,9 @@ private:
     int ZoomTarget(int command) const;
     // Whether the view of the current board fits the screen's room at `zoom` percent.
     bool FitsScreen(int zoom) const;
+    // The unfinished game: kept after every turn that changed the board, dropped with it.
+    void SaveGame();
+    void ForgetSavedGame();
 
     ViewServices m_services;
     ISessionHost& m_host;
@@ -220,4 +228,5 @@ private:
 
     QTimer m_blinkTimer;
     bool m_bPainting = false;  // inside the window's paint: the paint itself presents
+    bool m_bCreated = false;   // OnCreate has made the first board
 };

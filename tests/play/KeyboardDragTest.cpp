@@ -11,20 +11,8 @@ using namespace play_test;
 
 namespace {
 
-// A 7 x 7 Hard board with one move that is sure to clear: (1,6) onto (0,6) brings A under the
-// two A's of column 0.
-const std::vector<std::string> kBoard = {
-    "DFBDFBD",  //
-    "CBDFBDF",  //
-    "FDFBDFB",  //
-    "BEDFBDF",  //
-    "ACCFDBD",  //
-    "AEBDFBF",  //
-    "EADBDFB",  //
-};
-
 void UseBoard(PlayRig& rig) {
-    rig.SetRows(kBoard);
+    rig.SetRows(test_support::kChainBoard);
     CPuzzle& b = rig.board();
     b.m_nKinds = 6;
     b.m_nScore = 0;

@@ -26,7 +26,9 @@
 #include "engine/Random.h"
 #include "platform/Bitmaps.h"
 #include "platform/Sound.h"
+#include "settings/SavedGameStore.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/Boards.h"
 #include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
 
@@ -34,10 +36,8 @@ namespace play_test {
 
 // --- The clock that seeds the generator ----------------------------------------------------------
 
-inline std::time_t g_clockNow = 1000;
-inline std::time_t TestClock() {
-    return g_clockNow;
-}
+using test_support::g_clockNow;
+using test_support::TestClock;
 
 // --- Pictures of known colours -----------------------------------------------------------------
 
@@ -86,7 +86,8 @@ class PlayRig {
 public:
     // `stored`: settings in the store before the view reads them.
     explicit PlayRig(std::initializer_list<std::pair<std::string, std::string>> stored = {},
-                     int screenHeight = 768, int frameHoldMs = 0) {
+                     int screenHeight = 768, int frameHoldMs = 0,
+                     settings::SavedGameStore* savedGame = nullptr) {
         g_nTileSize = 40;
         engine::SetClock(&TestClock);
         for (auto& [name, text] : stored)
@@ -97,6 +98,7 @@ public:
         services.sound = &sound;
         services.screenHeight = [this] { return screen; };
         services.frameHoldMs = frameHoldMs;
+        services.savedGame = savedGame;
         view = std::make_unique<CMyQuorbixView>(services);
         view->OnCreate();
         view->show();

@@ -13,25 +13,6 @@ using namespace play_test;
 
 namespace {
 
-// A 7 x 7 Hard board (6 kinds, 'A' = 0). With (1,6) selected, a click on (0,6) swaps A in under
-// the two A's of column 0. That run vanishes; column 0 drops three cells, which brings C beside
-// the two C's of row 4 (first chain reaction); that gap lets column 1 drop one cell, which puts
-// its E on top of the two E's below (second chain reaction).
-const std::vector<std::string> kChainBoard = {
-    "DFBDFBD",  //
-    "CBDFBDF",  //
-    "FDFBDFB",  //
-    "BEDFBDF",  //
-    "ACCFDBD",  //
-    "AEBDFBF",  //
-    "EADBDFB",  //
-};
-// Frames of that turn: the click; then per clearing pass one frame for the clearing and one per
-// falling and refill step: 3 + 3 after the first run (three cells of one column), 1 + 1 after
-// the row of three, 3 + 3 after the column of three.
-constexpr int kChainFrames = 1 + (1 + 3 + 3) + (1 + 1 + 1) + (1 + 3 + 3);
-constexpr int kChainPoints = 9 * 3;  // nine tiles on Hard
-
 // A 7 x 7 board of 15 kinds whose only move is (2,5) down onto (2,6), making N N N in the bottom
 // row. After it the board holds 15 kinds in a pattern without pairs, so the refilled board
 // usually has no move left.
@@ -45,34 +26,19 @@ const std::vector<std::string> kLastMoveBoard = {
     "NNDGJMA",  //
 };
 
-struct TurnOutcome {
-    int clears = 0;
-    int score = 0;
-    TurnEnd end = TurnEnd::Continue;
-    CPuzzle board;
-};
+using test_support::FindClock;
+using test_support::kChainBoard;
+using test_support::kChainFrames;
+using test_support::kChainPoints;
+using test_support::TurnOutcome;
 
-// What a click at pixel `at` does to a copy of `board` when the clock shows `clock`.
 TurnOutcome Simulate(const CPuzzle& board, QPoint at, int tournament, std::time_t clock) {
-    TurnOutcome out;
-    out.board = board;
-    g_clockNow = clock;
-    out.end = out.board.PlayClick(
-        at.x(), at.y(), tournament, out.board.m_nHideHints, [] {},
-        [&](SettleStep step) { out.clears += step == SettleStep::Clear; });
-    out.score = out.board.m_nScore;
-    return out;
+    return test_support::Simulate(board, at.x(), at.y(), tournament, clock);
 }
 
-// The first clock value, from 1, for which the turn ends as `wanted` says; 0 when none of the
-// first thousand does. The test boards fix every run but those the random refill may add; this
-// picks a refill that adds none where the count matters.
 template <class Wanted>
 std::time_t FindClock(const CPuzzle& board, QPoint at, int tournament, Wanted wanted) {
-    for (std::time_t t = 1; t <= 1000; ++t)
-        if (wanted(Simulate(board, at, tournament, t)))
-            return t;
-    return 0;
+    return test_support::FindClock(board, at.x(), at.y(), tournament, wanted);
 }
 
 bool SameGrid(const CPuzzle& a, const CPuzzle& b) {

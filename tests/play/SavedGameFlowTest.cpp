@@ -1,0 +1,151 @@
+// The unfinished game kept across runs of the game: saved after a turn that moved tiles and when
+// the window closes, restored at the next start when the settings match (the board drawn exactly
+// as it was), set aside otherwise, removed by New and by the end of a game; a damaged file gives
+// a new board and one line.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "tests/play/PlayRig.h"
+#include "view/Commands.h"
+
+using namespace play_test;
+
+namespace {
+
+struct Folder {
+    QTemporaryDir dir;
+    std::vector<std::string> lines;
+    settings::SavedGameStore store{dir.path(),
+                                   [this](const std::string& l) { lines.push_back(l); }};
+    bool Exists() const { return QFile::exists(store.path()); }
+};
+
+const std::initializer_list<std::pair<std::string, std::string>> kHard = {{"diff", "1"},
+                                                                          {"TypeOfGame", "1"}};
+
+// A game with a turn played on it: its board moved and scored.
+void PlayATurn(PlayRig& rig) {
+    rig.MoveAway();
+    rig.SetRows(test_support::kChainBoard);
+    CPuzzle& b = rig.board();
+    b.m_nKinds = 6;
+    b.m_nSelX = b.m_nSelY = -1;
+    rig.ClickCell(1, 6);
+    rig.ClickCell(0, 6);
+}
+
+QImage Screen(PlayRig& rig) {
+    rig.v().RedrawGame();
+    return rig.v().surface().image().copy();
+}
+
+}  // namespace
+
+class SavedGameFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        InstallFaces();
+        InstallStrips(0);
+    }
+
+    // Saved after the turn; the next start with the same settings plays on from it: board,
+    // score, level, bar and moves as they were, drawn pixel for pixel the same.
+    void savedAfterATurnAndRestoredAtStart() {
+        Folder folder;
+        QImage before;
+        CPuzzle played;
+        {
+            PlayRig rig(kHard, 768, 0, &folder.store);
+            QVERIFY(rig.ok);
+            QVERIFY(!folder.Exists());
+            rig.ClickCell(3, 3);  // only selects: nothing to keep yet
+            QVERIFY(!folder.Exists());
+            rig.ClickCell(3, 3);
+            PlayATurn(rig);
+            QVERIFY(rig.board().m_nScore > 0);
+            QVERIFY(folder.Exists());
+            QVERIFY(QFile::remove(folder.store.path()));  // closing the window saves it again
+            played = rig.board();
+            before = Screen(rig);
+        }  // closing the window keeps the game as it stands
+        PlayRig next(kHard, 768, 0, &folder.store);
+        QVERIFY(next.ok);
+        const CPuzzle& b = next.board();
+        QCOMPARE(std::memcmp(b.m_grid, played.m_grid, sizeof b.m_grid), 0);
+        QCOMPARE(b.m_nScore, played.m_nScore);
+        QCOMPARE(b.m_nLevel, played.m_nLevel);
+        QCOMPARE(b.m_nProgress, played.m_nProgress);
+        QCOMPARE(b.m_nLevelTarget, played.m_nLevelTarget);
+        QCOMPARE(b.m_nKinds, played.m_nKinds);
+        QCOMPARE(b.m_bTournament, 1);
+        QCOMPARE(Screen(next), before);
+        QVERIFY(folder.lines.empty());
+    }
+
+    // A saved game of another board size is not played: a new board, the file set aside.
+    void otherSettingsGiveANewBoard() {
+        Folder folder;
+        CPuzzle played;
+        {
+            PlayRig rig(kHard, 768, 0, &folder.store);
+            PlayATurn(rig);
+            played = rig.board();
+        }
+        PlayRig next({{"diff", "1"}, {"TypeOfGame", "1"}, {"size", "2"}}, 768, 0, &folder.store);
+        QCOMPARE(next.board().m_nCols, 9);
+        QCOMPARE(next.board().m_nScore, 0);
+        QVERIFY(!folder.Exists());
+        QVERIFY(QFile::exists(folder.store.asidePath()));
+        QCOMPARE(folder.lines.size(), std::size_t{1});
+    }
+
+    // New and the end of a game drop the kept game; a size command does too.
+    void newAndTheEndOfAGameRemoveIt() {
+        Folder folder;
+        PlayRig rig(kHard, 768, 0, &folder.store);
+        PlayATurn(rig);
+        QVERIFY(folder.Exists());
+        rig.w().OnCommand(cmd::kNew);
+        QVERIFY(!folder.Exists());
+
+        PlayATurn(rig);
+        QVERIFY(folder.Exists());
+        ModalDriver driver([](QWidget* modal) { modal->close(); });
+        rig.v().GameOver();
+        QVERIFY(!folder.Exists());
+
+        PlayATurn(rig);
+        rig.w().OnCommand(cmd::kSize[1]);
+        QVERIFY(!folder.Exists());
+    }
+
+    // A damaged file: a new board and one line, and the next turn saves a sound one again.
+    void damagedFileGivesANewBoard() {
+        Folder folder;
+        {
+            PlayRig rig(kHard, 768, 0, &folder.store);
+            PlayATurn(rig);
+        }
+        QFile file(folder.store.path());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.seek(30);
+        file.write("\x7f", 1);
+        file.close();
+        PlayRig next(kHard, 768, 0, &folder.store);
+        QVERIFY(next.ok);
+        QCOMPARE(next.board().m_nScore, 0);
+        QVERIFY(Settled(next.board()));
+        QCOMPARE(folder.lines.size(), std::size_t{1});
+        PlayATurn(next);
+        CPuzzle probe;
+        engine::SavedGameSettings kept;
+        QCOMPARE(folder.store.Load(probe, kept), settings::SavedGameStore::LoadOutcome::Loaded);
+        QCOMPARE(probe.m_nScore, next.board().m_nScore);
+    }
+};
+
+QTEST_MAIN(SavedGameFlowTest)
+#include "SavedGameFlowTest.moc"
