@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QToolTip>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -131,12 +132,24 @@ void CMyQuorbixView::FitToBoard(int clientW, int clientH) {
         setFixedSize(viewSize);
         return;
     }
-    // The top-left corner of the main window stays where it is.
+    // The top-left corner of the main window stays where it is, unless a zoom would take the
+    // window past the screen's edge.
     const QPoint corner = top->pos();
     top->setFixedSize(viewSize.width() + render::kViewInset,
                       viewSize.height() + render::kViewInset + MenuHeight());
-    if (top->pos() != corner)
-        top->move(corner);
+    QPoint place = corner;
+    // A zoomed window that would reach past the screen's available area moves left and up
+    // just enough to lie inside it (the zoom that is shown always fits).
+    if (const QScreen* where = screen(); where != nullptr && zoom > 100) {
+        const QRect area = where->availableGeometry();
+        const QRect outer = top->frameGeometry().translated(corner - top->pos());
+        place -= QPoint(std::max(0, outer.right() - area.right()),
+                        std::max(0, outer.bottom() - area.bottom()));
+        place += QPoint(std::max(0, area.left() - (outer.left() + place.x() - corner.x())),
+                        std::max(0, area.top() - (outer.top() + place.y() - corner.y())));
+    }
+    if (top->pos() != place)
+        top->move(place);
     if (QLayout* layout = top->layout())
         layout->activate();
     if (size() != viewSize)

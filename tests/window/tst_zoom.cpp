@@ -185,6 +185,30 @@ private slots:
         QCOMPARE(m_store.values["Zoom"], "250");
     }
 
+    // Zoomed in near the screen's bottom right corner, the window moves just enough to stay on
+    // the screen; shrinking it leaves its corner where it is.
+    void aZoomedWindowStaysOnTheScreen() {
+        auto frame = Open(ScreenNamed("plain"));
+        QVERIFY(frame);
+        const QRect area = frame->screen()->availableGeometry();
+        frame->move(area.right() - frame->frameGeometry().width() - 10,
+                    area.bottom() - frame->frameGeometry().height() - 10);
+        QCoreApplication::processEvents();
+        for (int step = 0; step < 3; ++step) {
+            frame->action(cmd::kZoomIn)->trigger();
+            QCoreApplication::processEvents();
+            QVERIFY2(area.contains(frame->frameGeometry()),
+                     qPrintable(QStringLiteral("zoom %1").arg(frame->view()->Zoom())));
+        }
+        QCOMPARE(frame->view()->Zoom(), 200);
+        QCOMPARE(frame->frameGeometry().bottom(), area.bottom());
+        const QPoint corner = frame->pos();
+        frame->action(cmd::kActualSize)->trigger();
+        QCoreApplication::processEvents();
+        CheckShown(*frame, 7, 100);
+        QCOMPARE(frame->pos(), corner);
+    }
+
     // Clicks select the cell under the pointer and the pointer lights the toolbar button under
     // it, at every zoom and ratio: positions are mapped to the game's pixels.
     void clicksAndHoverLandOnTheGame_data() {
