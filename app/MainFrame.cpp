@@ -94,6 +94,14 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     QMenu* type = AddMarkMenu(game, QStringLiteral("Type of game"));
     AddCommand(type, QStringLiteral("Simple"), cmd::kSimple, true);
     AddCommand(type, QStringLiteral("Tournament"), cmd::kTournament, true);
+    game->addSeparator();
+    AddCommand(game, QStringLiteral("Zoom in"), cmd::kZoomIn, false)
+        ->setShortcuts(
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    AddCommand(game, QStringLiteral("Zoom out"), cmd::kZoomOut, false)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    AddCommand(game, QStringLiteral("Actual size"), cmd::kActualSize, false)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     QAction* about = help->addAction(QStringLiteral("&About ..."));
@@ -108,6 +116,12 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     // with the toolbar.
     for (QMenu* menu : {file, game, size, colors, tilesets, type, help})
         connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateChecks(menu); });
+    connect(game, &QMenu::aboutToShow, this, &CMainFrame::UpdateZoomItems);
+
+    // The zoom items are enabled only where they can change the zoom; that follows every window
+    // fit (a new board size or screen).
+    connect(&m_pView->session(), &CGameSession::windowFitted, this, &CMainFrame::UpdateZoomItems);
+    UpdateZoomItems();
 
     m_pStateTimer = new QTimer(this);
     m_pStateTimer->setInterval(kStateTickMs);
@@ -126,6 +140,11 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, this, &CMainFrame::firstFrameShown);
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::UpdateZoomItems() {
+    for (int command : {cmd::kZoomIn, cmd::kZoomOut, cmd::kActualSize})
+        action(command)->setEnabled(m_pView->session().IsZoomEnabled(command));
 }
 
 CMainFrame::~CMainFrame() = default;

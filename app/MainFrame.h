@@ -43,6 +43,7 @@ private:
 
     QAction* AddCommand(QMenu* menu, const QString& text, int command, bool checkable);
     void UpdateChecks(QMenu* menu);
+    void UpdateZoomItems();
 
     CMyQuorbixView* m_pView = nullptr;
     std::vector<std::pair<int, QAction*>> m_actions;

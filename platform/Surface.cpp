@@ -76,7 +76,8 @@ const QImage& AsRgb32(const QImage& image, QImage& holder) {
 // Scaled pictures already made, so a redraw at 30-pixel tiles does not scale the same 40 x 40
 // pictures again on every frame. Keyed by the source image's identity (which changes whenever the
 // image does), the source rectangle and the destination size; dropped as a whole when it grows
-// past a few megabytes (the progress bar alone makes a new height on most turns).
+// past 16 MB, which holds every scaled picture of a 12 x 12 board at a ratio of 3 (the progress
+// bar alone makes a new height on most turns).
 struct ScaleKey {
     qint64 image;
     int sx, sy, sw, sh, dw, dh;
@@ -113,7 +114,7 @@ public:
     }
 
 private:
-    static constexpr qint64 kMaxPixels = 1 << 20;  // 4 MB of RGB32
+    static constexpr qint64 kMaxPixels = 1 << 22;  // 16 MB of RGB32
     std::unordered_map<ScaleKey, QImage, ScaleKeyHash> m_images;
     qint64 m_pixels = 0;
 };

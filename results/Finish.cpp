@@ -58,10 +58,12 @@ QSize CBitmapOkButton::sizeHint() const {
 
 void CBitmapOkButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const platform::Bitmap& bitmap =
-        platform::Bitmaps::Get(isDown() ? kOkPressedBitmap : kOkBitmap);
-    if (!bitmap.isNull()) {
-        painter.drawImage(0, 0, bitmap.image());
+    // The picture made for the screen's ratio (from the 2x or 3x drawing above 1), so "OK" stays
+    // sharp; drawn at its own device pixel ratio it covers the button one pixel for one.
+    const QImage& picture =
+        platform::Bitmaps::AtScale(isDown() ? kOkPressedBitmap : kOkBitmap, devicePixelRatioF());
+    if (!picture.isNull()) {
+        painter.drawImage(QPointF(0, 0), picture);
         return;
     }
     // Without its pictures the button still shows what it is.

@@ -3,9 +3,11 @@
 // shown by the window.
 #include <cstddef>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "platform/Sound.h"
+#include "render/Layout.h"
 #include "res/ResourceTable.h"
 #include "settings/SettingsStore.h"
 #include "view/Commands.h"
@@ -74,6 +76,11 @@ void CGameSession::OnCommand(int command) {
             break;
         case cmd::kTournamentBest:
             m_host.ShowBestResults(true);
+            break;
+        case cmd::kZoomIn:
+        case cmd::kZoomOut:
+        case cmd::kActualSize:
+            OnZoomCommand(command);
             break;
         default:
             break;  // Exit and About belong to the main window; anything else is not ours
@@ -192,4 +199,42 @@ void CGameSession::OnSoundSwitch() {
         m_services.sound->setEnabled(m_nSoundOff == 0);
     WriteSetting(settings::kSoundOff, m_nSoundOff);
     DrawToolbarButton(render::kButtonSound);
+}
+
+int CGameSession::ZoomTarget(int command) const {
+    const auto& steps = settings::kZoomSteps;
+    const int count = static_cast<int>(std::size(steps));
+    int shown = 0;  // index of the step shown
+    while (shown + 1 < count && steps[shown] < m_nShownZoom)
+        ++shown;
+    switch (command) {
+        case cmd::kZoomIn:
+            return shown + 1 < count && FitsScreen(steps[shown + 1]) ? steps[shown + 1] : 0;
+        case cmd::kZoomOut:
+            return shown > 0 ? steps[shown - 1] : 0;
+        case cmd::kActualSize:
+            return m_nZoom != steps[0] || m_nShownZoom != steps[0] ? steps[0] : 0;
+        default:
+            return 0;
+    }
+}
+
+bool CGameSession::FitsScreen(int zoom) const {
+    const int edge = m_nSize + 7;
+    const QSize room = m_host.ScreenRoom();
+    const int w = render::WindowClientWidth(edge, g_nTileSize) - render::kViewInset;
+    const int h = render::WindowClientHeight(edge, g_nTileSize) - render::kViewInset;
+    return ZoomedLength(w, zoom) <= room.width() && ZoomedLength(h, zoom) <= room.height();
+}
+
+void CGameSession::OnZoomCommand(int command) {
+    const int zoom = ZoomTarget(command);
+    if (zoom == 0)
+        return;
+    m_nZoom = zoom;
+    if (m_services.store)
+        settings::WriteZoom(*m_services.store, zoom);
+    // The window takes its new size at once; its paint then draws everything at the new ratio.
+    m_bLayoutPending = 1;
+    RedrawGame();
 }

@@ -22,5 +22,9 @@ inline constexpr int kTileset[8] = {32798, 32799, 32800, 32801, 32802, 32803, 32
 inline constexpr int kGetHints = 32787;
 inline constexpr int kSimple = 32794;
 inline constexpr int kTournament = 32795;
+// The end of the Game menu: "Zoom in", "Zoom out", "Actual size".
+inline constexpr int kZoomIn = 32820;
+inline constexpr int kZoomOut = 32821;
+inline constexpr int kActualSize = 32822;
 
 }  // namespace cmd

@@ -36,6 +36,7 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
         m_nSoundOff = stored.soundOff;
         m_nHideHints = stored.hideHints;
         m_nGameType = stored.gameType;
+        m_nZoom = settings::ReadZoom(*m_services.store);
     }
     // A size or difficulty the board cannot take falls back to its default.
     if (m_nSize < 0 || m_nSize > 5)
@@ -167,7 +168,13 @@ void CGameSession::FitWindowToBoard() {
     const int edge = m_nSize + 7;
     const auto clientW = static_cast<std::int16_t>(render::WindowClientWidth(edge, g_nTileSize));
     const auto clientH = static_cast<std::int16_t>(render::WindowClientHeight(edge, g_nTileSize));
+    // The chosen zoom, or the largest smaller step that fits the screen (at least 100 %).
+    m_nShownZoom = settings::kZoomSteps[0];
+    for (const int step : settings::kZoomSteps)
+        if (step <= m_nZoom && FitsScreen(step))
+            m_nShownZoom = step;
     m_host.FitToBoard(clientW, clientH);
+    emit windowFitted();
 }
 
 // --- Input ---------------------------------------------------------------------------------------

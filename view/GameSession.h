@@ -60,7 +60,17 @@ public:
     virtual void EndOfGame(bool tournament, int sizeIndex, int difficulty, std::int32_t result) = 0;
     virtual void ShowHelp() = 0;
     virtual void ShowBestResults(bool tournament) = 0;
+    // The room the screen leaves for the view, in the window system's logical pixels: the
+    // screen's available area less the window's frame, its menu bar and the view's edge. The
+    // zoomed view never grows past it.
+    virtual QSize ScreenRoom() const = 0;
 };
+
+// A length of the game's drawing in the window system's logical pixels at `zoom` percent,
+// rounded up so the widget covers the whole drawing.
+constexpr int ZoomedLength(int length, int zoom) {
+    return (length * zoom + 99) / 100;
+}
 
 class CGameSession : public QObject {
     Q_OBJECT
@@ -93,6 +103,21 @@ public:
     void RedrawGame();                   // draws everything and presents it
     void DrawToolbarButton(int index);   // one button, drawn and presented at once
     const platform::Surface& surface() const { return m_surface; }
+    // Device pixels per logical pixel of the drawing: the screen's ratio times the zoom. A new
+    // ratio keeps the drawing's logical size; the window's next paint draws everything again.
+    void SetRatio(qreal ratio) { m_surface.setRatio(ratio); }
+
+    // --- Zoom ----------------------------------------------------------------------------------
+    // The zoom the player chose (percent, a step of settings::kZoomSteps), and the zoom the window
+    // shows: the largest step up to the chosen one at which the window fits the screen, fixed at
+    // each window fit. Everything the session draws and every position it is given stays in the
+    // game's own pixels; the view shows them Zoom() percent larger.
+    int ChosenZoom() const { return m_nZoom; }
+    int Zoom() const { return m_nShownZoom; }
+    // "Zoom in", "Zoom out" and "Actual size" (view/Commands.h); whether one would change the zoom
+    // now (zoom in: a larger step that fits the screen; zoom out: a smaller step).
+    void OnZoomCommand(int command);
+    bool IsZoomEnabled(int command) const { return ZoomTarget(command) != 0; }
 
     // --- Commands ------------------------------------------------------------------------------
     void OnNewGame();
@@ -136,6 +161,8 @@ signals:
     // refill step), and a turn ended with its board at rest.
     void framePresented(int index);
     void turnFinished();
+    // The window was fitted to the board (its zoom may have changed with it).
+    void windowFitted();
 
 private:
     // One input that waits for the turn to end.
@@ -165,6 +192,10 @@ private:
     void RunPending();
     void Dispatch(const Pending& input);
     void WriteSetting(std::string_view key, int value);
+    // The zoom a zoom command leads to, or 0 when it changes nothing.
+    int ZoomTarget(int command) const;
+    // Whether the view of the current board fits the screen's room at `zoom` percent.
+    bool FitsScreen(int zoom) const;
     // The unfinished game: kept after every turn that changed the board, dropped with it.
     void SaveGame();
     void ForgetSavedGame();
@@ -199,6 +230,9 @@ private:
     // Writes the kept game one step after another, off the GUI thread: a write to disk may wait
     // for the disk, which the game never does.
     QThreadPool m_saver;
+
+    int m_nZoom = 100;       // chosen, stored as the setting `Zoom`
+    int m_nShownZoom = 100;  // shown since the last window fit
 
     QTimer m_blinkTimer;
     bool m_bPainting = false;  // inside the window's paint: the paint itself presents

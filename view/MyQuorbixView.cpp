@@ -9,7 +9,11 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QToolTip>
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
 #include "render/Layout.h"
 #include "view/HelpWindow.h"
@@ -64,23 +68,88 @@ std::uint32_t CMyQuorbixView::Background() const {
     return palette().color(QPalette::Base).rgb() & 0xFFFFFFu;
 }
 
+QPoint CMyQuorbixView::ToGame(const QPointF& widgetPos) const {
+    // The game pixel under the point: at 100 % the widget pixel itself.
+    const qreal scale = 100.0 / Zoom();
+    return QPoint(static_cast<int>(std::floor(widgetPos.x() * scale)),
+                  static_cast<int>(std::floor(widgetPos.y() * scale)));
+}
+
+QRect CMyQuorbixView::ToWidget(const QRect& gameRect) const {
+    const qreal scale = Zoom() / 100.0;
+    return QRectF(gameRect.x() * scale, gameRect.y() * scale, gameRect.width() * scale,
+                  gameRect.height() * scale)
+        .toAlignedRect();
+}
+
+QSize CMyQuorbixView::ViewSize() const {
+    // The drawing the widget shows, in game pixels: the widget's size at 100 %.
+    const int zoom = Zoom();
+    return QSize(width() * 100 / zoom, height() * 100 / zoom);
+}
+
+int CMyQuorbixView::MenuHeight() const {
+    // The main window's client area is the part below its menu bar, computed for a menu bar of
+    // one line.
+    if (auto* frame = qobject_cast<QMainWindow*>(window()))
+        if (QWidget* menu = frame->menuWidget())
+            return menu->sizeHint().height();
+    return 0;
+}
+
+QSize CMyQuorbixView::ScreenRoom() const {
+    const QScreen* where = screen();
+    if (where == nullptr)
+        return QSize(INT_MAX, INT_MAX);
+    QSize room = where->availableGeometry().size();
+    // The window system's frame around the main window (title bar, borders), once it is known.
+    const QWidget* top = window();
+    room -= top->frameGeometry().size() - top->size();
+    if (top != this)
+        room -= QSize(render::kViewInset, render::kViewInset + MenuHeight());
+    return room;
+}
+
+bool CMyQuorbixView::UpdateRatio() {
+    const qreal ratio = devicePixelRatioF() * Zoom() / 100.0;
+    if (qFuzzyCompare(m_session.surface().ratio(), ratio))
+        return false;
+    m_session.SetRatio(ratio);
+    m_bFullPaint = true;
+    return true;
+}
+
 void CMyQuorbixView::FitToBoard(int clientW, int clientH) {
-    const QSize viewSize(clientW - render::kViewInset, clientH - render::kViewInset);
+    // The view shows the game's drawing at the zoom: its widget is that much larger, and the
+    // window around it keeps its unzoomed edge and menu bar.
+    const int zoom = Zoom();
+    const QSize viewSize(ZoomedLength(clientW - render::kViewInset, zoom),
+                         ZoomedLength(clientH - render::kViewInset, zoom));
+    if (UpdateRatio())
+        update();
     QWidget* top = window();
     if (top == this) {
         setFixedSize(viewSize);
         return;
     }
-    // The main window's client area is the part below its menu bar, computed for a menu bar of
-    // one line. Its top-left corner stays where it is.
-    int menuHeight = 0;
-    if (auto* frame = qobject_cast<QMainWindow*>(top))
-        if (QWidget* menu = frame->menuWidget())
-            menuHeight = menu->sizeHint().height();
+    // The top-left corner of the main window stays where it is, unless a zoom would take the
+    // window past the screen's edge.
     const QPoint corner = top->pos();
-    top->setFixedSize(clientW, clientH + menuHeight);
-    if (top->pos() != corner)
-        top->move(corner);
+    top->setFixedSize(viewSize.width() + render::kViewInset,
+                      viewSize.height() + render::kViewInset + MenuHeight());
+    QPoint place = corner;
+    // A zoomed window that would reach past the screen's available area moves left and up
+    // just enough to lie inside it (the zoom that is shown always fits).
+    if (const QScreen* where = screen(); where != nullptr && zoom > 100) {
+        const QRect area = where->availableGeometry();
+        const QRect outer = top->frameGeometry().translated(corner - top->pos());
+        place -= QPoint(std::max(0, outer.right() - area.right()),
+                        std::max(0, outer.bottom() - area.bottom()));
+        place += QPoint(std::max(0, area.left() - (outer.left() + place.x() - corner.x())),
+                        std::max(0, area.top() - (outer.top() + place.y() - corner.y())));
+    }
+    if (top->pos() != place)
+        top->move(place);
     if (QLayout* layout = top->layout())
         layout->activate();
     if (size() != viewSize)
@@ -91,7 +160,7 @@ void CMyQuorbixView::Present(const QRect& rect) {
     if (rect.isNull())
         repaint();
     else
-        repaint(rect);
+        repaint(ToWidget(rect));
 }
 
 void CMyQuorbixView::ShowHelp() {
@@ -103,16 +172,39 @@ void CMyQuorbixView::ShowHelp() {
 }
 
 void CMyQuorbixView::paintEvent(QPaintEvent* event) {
+    // A new screen ratio (the window moved to another screen) or zoom: everything is drawn
+    // again at the new ratio.
+    UpdateRatio();
     if (m_bFullPaint) {
         m_bFullPaint = false;
-        m_session.Resize(width(), height());
+        const QSize game = ViewSize();
+        m_session.Resize(game.width(), game.height());
         m_session.OnDraw();
         window()->setWindowTitle(QString());
     }
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_session.surface().image(), event->rect());
-    if (event->rect().intersects(m_session.CursorRect()))
+    // The surface holds the widget's device pixels one for one (its ratio is the screen's times
+    // the zoom), so they are copied in device pixels, unscaled: nothing is resampled, and a
+    // partial paint shows exactly the pixels a full one would.
+    const qreal dpr = devicePixelRatioF();
+    const QRect device =
+        QRectF(QPointF(event->rect().topLeft()) * dpr, QSizeF(event->rect().size()) * dpr)
+            .toAlignedRect();
+    const QImage& image = m_session.surface().image();
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1 / dpr, 1 / dpr));
+    // The widget may reach a device pixel beyond the surface when the zoom rounds its size up.
+    if (!image.rect().contains(device))
+        painter.fillRect(device, QColor(QRgb(Background())));
+    const QRect part = device & image.rect();
+    if (!part.isEmpty())
+        painter.drawImage(QRectF(part), image, QRectF(part));
+    painter.restore();
+    const QRect cursor = m_session.CursorRect();
+    if (event->rect().intersects(ToWidget(cursor))) {
+        painter.scale(Zoom() / 100.0, Zoom() / 100.0);
         PaintCursor(painter);
+    }
 }
 
 void CMyQuorbixView::PaintCursor(QPainter& painter) const {
@@ -134,7 +226,7 @@ void CMyQuorbixView::PaintCursor(QPainter& painter) const {
 
 void CMyQuorbixView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = ToGame(event->position());
         m_session.OnLButtonDown(at.x(), at.y());
     }
     event->accept();
@@ -142,7 +234,7 @@ void CMyQuorbixView::mousePressEvent(QMouseEvent* event) {
 
 void CMyQuorbixView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        const QPoint at = event->position().toPoint();
+        const QPoint at = ToGame(event->position());
         m_session.OnLButtonUp(at.x(), at.y());
     }
     event->accept();
@@ -204,12 +296,20 @@ bool CMyQuorbixView::focusNextPrevChild(bool) {
 bool CMyQuorbixView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
-        const int button = ToolbarButtonAt(width(), help->pos().x(), help->pos().y());
+        const QPoint at = ToGame(help->pos());
+        const int button = ToolbarButtonAt(ViewSize().width(), at.x(), at.y());
         if (button >= 0)
             QToolTip::showText(help->globalPos(), ToolbarTip(button, m_session), this);
         else
             QToolTip::hideText();
         return true;
+    }
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        // Another screen: its ratio and its room. The next paint fits the window again (the
+        // zoom that fits may differ) and draws everything at the new ratio.
+        m_session.m_bLayoutPending = 1;
+        m_bFullPaint = true;
+        update();
     }
     return QWidget::event(event);
 }
@@ -221,14 +321,15 @@ void CMyQuorbixView::showEvent(QShowEvent* event) {
 }
 
 void CMyQuorbixView::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ToGame(event->position());
     m_session.OnMouseMove(at.x(), at.y());
     event->accept();
 }
 
 void CMyQuorbixView::resizeEvent(QResizeEvent* event) {
     // Keep what is drawn; the paint that follows a size change draws everything again.
-    m_session.Resize(width(), height());
+    const QSize game = ViewSize();
+    m_session.Resize(game.width(), game.height());
     m_bFullPaint = true;
     QWidget::resizeEvent(event);
 }

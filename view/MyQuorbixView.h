@@ -32,6 +32,12 @@ public:
     const platform::Surface& surface() const { return m_session.surface(); }
     const ViewServices& services() const { return m_services; }
 
+    // The zoom shown (percent), and the mapping between the widget's logical pixels and the
+    // game's: the widget is Zoom() percent larger than the drawing it shows.
+    int Zoom() const { return m_session.Zoom(); }
+    QPoint ToGame(const QPointF& widgetPos) const;
+    QRect ToWidget(const QRect& gameRect) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -46,12 +52,17 @@ protected:
 private:
     // ISessionHost
     void FitToBoard(int clientW, int clientH) override;
-    QSize ViewSize() const override { return size(); }
+    QSize ViewSize() const override;
     void Present(const QRect& rect) override;
     std::uint32_t Background() const override;
     void EndOfGame(bool tournament, int sizeIndex, int difficulty, std::int32_t result) override;
     void ShowHelp() override;
     void ShowBestResults(bool tournament) override;
+    QSize ScreenRoom() const override;
+
+    int MenuHeight() const;
+    // Gives the surface the ratio of the screen and the zoom; true when that changed it.
+    bool UpdateRatio();
 
     void PaintCursor(QPainter& painter) const;
 

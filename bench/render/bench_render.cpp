@@ -8,6 +8,7 @@
 #include "engine/Puzzle.h"
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
+#include "render/Layout.h"
 #include "res/ResourceTable.h"
 
 namespace {
@@ -32,6 +33,15 @@ bool EnsurePictures() {
     return real;
 }
 
+// The view's client area for a 12 x 12 board.
+constexpr int kEdge = 12;
+int ViewWidth(int tile) {
+    return render::WindowClientWidth(kEdge, tile) - render::kViewInset;
+}
+int ViewHeight(int tile) {
+    return render::WindowClientHeight(kEdge, tile) - render::kViewInset;
+}
+
 void FullRedraw(benchmark::State& state) {
     const int tile = static_cast<int>(state.range(0));
     const bool tournament = state.range(1) != 0;
@@ -41,12 +51,12 @@ void FullRedraw(benchmark::State& state) {
     CPuzzle board;
     board.SetTileset(4);
     board.SetTournament(tournament ? 1 : 0);
-    board.NewBoard(12, 12, 0, 0, 0);
+    board.NewBoard(kEdge, kEdge, 0, 0, 0);
     board.m_nSelX = 5;
     board.m_nSelY = 5;
     platform::Surface surface;
     surface.setRatio(ratio);
-    surface.resize(16 * tile - 4, 12 * tile + 111, 0xEFEFEF);
+    surface.resize(ViewWidth(tile), ViewHeight(tile), 0xEFEFEF);
     board.Draw(surface);  // the larger pictures are decoded at their first use
     for (auto _ : state) {
         board.Draw(surface);
@@ -63,6 +73,7 @@ BENCHMARK(FullRedraw)
     ->Args({40, 0, 200})
     ->Args({40, 1, 200})
     ->Args({30, 1, 200})
+    ->Args({40, 1, 250})
     ->Args({40, 0, 300})
     ->Args({40, 1, 300})
     ->Unit(benchmark::kMicrosecond);
@@ -72,10 +83,10 @@ void ToggleHints(benchmark::State& state) {
     state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
     g_nTileSize = 40;
     CPuzzle board;
-    board.NewBoard(12, 12, 0, 0, 0);
+    board.NewBoard(kEdge, kEdge, 0, 0, 0);
     platform::Surface surface;
     surface.setRatio(static_cast<double>(state.range(0)) / 100);
-    surface.resize(636, 591, 0xEFEFEF);
+    surface.resize(ViewWidth(40), ViewHeight(40), 0xEFEFEF);
     board.Draw(surface);
     for (auto _ : state) {
         board.ToggleHintFrames(surface);

@@ -76,8 +76,11 @@ private slots:
         QMenu* game = bar->actions()[1]->menu();
         QMenu* help = bar->actions()[2]->menu();
         QCOMPARE(Texts(file->actions()), (QStringList{"&New", "E&xit"}));
-        QCOMPARE(Texts(game->actions()), (QStringList{"Size of game", "Number of colors",
-                                                      "Tilesets", "Get hints", "Type of game"}));
+        QCOMPARE(Texts(game->actions()),
+                 (QStringList{"Size of game", "Number of colors", "Tilesets", "Get hints",
+                              "Type of game", "Zoom in", "Zoom out", "Actual size"}));
+        // The zoom items come after a separator.
+        QVERIFY(game->actions()[5]->isSeparator());
         QCOMPARE(Texts(Submenu(game, "Size of game")->actions()),
                  (QStringList{"7 x 7", "8 x 8", "9 x 9", "10 x 10", "11 x 11", "12 x 12"}));
         QCOMPARE(Texts(Submenu(game, "Number of colors")->actions()),
@@ -112,6 +115,13 @@ private slots:
         QCOMPARE(frame.action(cmd::kTileset[2])->text(), QStringLiteral("Egiptian"));
         QCOMPARE(frame.action(cmd::kNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
         QCOMPARE(frame.action(cmd::kHelp)->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(frame.action(cmd::kZoomIn)->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
+                                      QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
+        QCOMPARE(frame.action(cmd::kZoomOut)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(frame.action(cmd::kActualSize)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        for (int n : {cmd::kZoomIn, cmd::kZoomOut, cmd::kActualSize})
+            QVERIFY(!frame.action(n)->isCheckable());
         QVERIFY(!frame.action(57601));  // no Open
         QVERIFY(!frame.action(57603));  // no Save
     }
