@@ -1,4 +1,5 @@
 #include "app/AboutDlg.h"
+#include "QuorbixVersion.h"
 
 #include <QDesktopServices>
 #include <QFontMetrics>
@@ -39,7 +40,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     setFont(eightPoint);
     const DialogUnits du = UnitsOf(font());
 
-    auto* name = new QLabel(QStringLiteral("Quorbix Version 1.91"), this);
+    auto* name = new QLabel(QStringLiteral("Quorbix Version " QUORBIX_VERSION), this);
     name->setGeometry(du.rect(39, 10, 85, 8));
     auto* maker = new QLabel(QStringLiteral("Velmont"), this);
     maker->setGeometry(du.rect(54, 44, 55, 8));

@@ -1,4 +1,5 @@
 #include "app/MyQuorbixApp.h"
+#include "QuorbixVersion.h"
 
 #include <QFile>
 #include <QIcon>
@@ -29,8 +30,8 @@ QIcon ProgramIcon() {
 CMyQuorbixApp::CMyQuorbixApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Quorbix"));
     setOrganizationName(QStringLiteral("Velmont"));
-    setApplicationVersion(QStringLiteral("1.91"));
-    setDesktopFileName(QStringLiteral("example.velmont_games.Quorbix"));
+    setApplicationVersion(QStringLiteral(QUORBIX_VERSION));
+    setDesktopFileName(QStringLiteral(QUORBIX_APP_ID));
 }
 
 CMyQuorbixApp::~CMyQuorbixApp() = default;
