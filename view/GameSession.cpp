@@ -185,27 +185,9 @@ void CGameSession::OnLButtonDown(int x, int y) {
         return;
     }
     m_drag.active = false;
-    switch (m_toolbar.ClickTarget()) {
-        case render::kButtonHints:
-            OnGetHints();
-            return;
-        case render::kButtonNew:
-            OnNewGame();
-            return;
-        case render::kButtonTileset:
-            OnNextTileset();
-            return;
-        case render::kButtonType:
-            if (m_nGameType == 0)
-                OnGameTournament();
-            else
-                OnGameSimple();
-            return;
-        case render::kButtonSound:
-            OnSoundSwitch();
-            return;
-        default:
-            break;
+    if (const int button = m_toolbar.ClickTarget(); button >= 0) {
+        PressToolbarButton(button);
+        return;
     }
     // A click on the board hides the keyboard cursor; a press on a tile may become a drag.
     HideCursor();
@@ -217,6 +199,31 @@ void CGameSession::OnLButtonDown(int x, int y) {
     // A press that made a swap started a turn: the board is no longer the one pressed on.
     if (m_bBusy)
         m_drag.active = false;
+}
+
+void CGameSession::PressToolbarButton(int index) {
+    switch (index) {
+        case render::kButtonHints:
+            OnGetHints();
+            break;
+        case render::kButtonNew:
+            OnNewGame();
+            break;
+        case render::kButtonTileset:
+            OnNextTileset();
+            break;
+        case render::kButtonType:
+            if (m_nGameType == 0)
+                OnGameTournament();
+            else
+                OnGameSimple();
+            break;
+        case render::kButtonSound:
+            OnSoundSwitch();
+            break;
+        default:
+            break;
+    }
 }
 
 void CGameSession::OnLButtonUp(int x, int y) {
@@ -285,19 +292,16 @@ void CGameSession::OnKey(Key key) {
             ClearSelection();
             break;
         case Key::Sound:
-            OnSoundSwitch();
+            PressToolbarButton(render::kButtonSound);
             break;
         case Key::Hints:
-            OnGetHints();
+            PressToolbarButton(render::kButtonHints);
             break;
         case Key::GameType:
-            if (m_nGameType == 0)
-                OnGameTournament();
-            else
-                OnGameSimple();
+            PressToolbarButton(render::kButtonType);
             break;
         case Key::NextTileset:
-            OnNextTileset();
+            PressToolbarButton(render::kButtonTileset);
             break;
     }
 }

@@ -129,6 +129,8 @@ public:
     void OnGameTournament();
     void OnNextTileset();
     void OnSoundSwitch();
+    // What a click on toolbar button `index` (or its key) does.
+    void PressToolbarButton(int index);
 
     // The end of a game: the result recorded, then a new game.
     void GameOver();

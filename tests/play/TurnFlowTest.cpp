@@ -57,6 +57,17 @@ void UseBoard(PlayRig& rig, const std::vector<std::string>& rows, int kinds) {
     rig.v().RedrawGame();
 }
 
+// Starts the chain-reaction turn with the real frame time and returns while it plays.
+bool StartChainTurn(PlayRig& rig) {
+    if (!rig.ok)
+        return false;
+    rig.MoveAway();
+    UseBoard(rig, kChainBoard, 6);
+    rig.ClickCell(1, 6);
+    rig.Press(rig.CellCentre(0, 6));
+    return rig.v().IsBusy();
+}
+
 }  // namespace
 
 class TurnFlowTest : public QObject {
@@ -231,12 +242,7 @@ private slots:
     // frames inverted once.
     void ticksDuringATurnBecomeOne() {
         PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
-        QVERIFY(rig.ok);
-        rig.MoveAway();
-        UseBoard(rig, kChainBoard, 6);
-        rig.ClickCell(1, 6);
-        rig.Press(rig.CellCentre(0, 6));
-        QVERIFY(rig.v().IsBusy());
+        QVERIFY(StartChainTurn(rig));
         rig.v().OnTimer();
         rig.v().OnTimer();
         QVERIFY(rig.WaitForRest());
@@ -252,12 +258,7 @@ private slots:
     // turn unfinished.
     void closingDuringACascade() {
         PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
-        QVERIFY(rig.ok);
-        rig.MoveAway();
-        UseBoard(rig, kChainBoard, 6);
-        rig.ClickCell(1, 6);
-        rig.Press(rig.CellCentre(0, 6));
-        QVERIFY(rig.v().IsBusy());
+        QVERIFY(StartChainTurn(rig));
         QVERIFY(rig.w().close());
         QVERIFY(!rig.w().isVisible());
         rig.view.reset();
