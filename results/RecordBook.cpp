@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -22,6 +23,25 @@ bool IsWriteRefused(int error) {
 
 int ErrnoOr(int fallback) {
     return errno != 0 ? errno : fallback;
+}
+
+// Opens a record file and locks it. Null when it cannot be opened (*error: the system's reason)
+// or when another program kept it locked for the whole wait (*error: EWOULDBLOCK). Any other
+// failure to lock (a file system without locks) goes on without the lock.
+FilePtr OpenLocked(const std::string& name, ResultAccess access, ResultLock lock,
+                   std::chrono::milliseconds wait, int* error) {
+    errno = 0;
+    FilePtr file(OpenResultFile(name.c_str(), access));
+    if (!file) {
+        *error = ErrnoOr(EIO);
+        return file;
+    }
+    errno = 0;
+    if (!LockResultFile(file.get(), lock, wait) && errno == EWOULDBLOCK) {
+        *error = EWOULDBLOCK;
+        file.reset();
+    }
+    return file;
 }
 
 }  // namespace
@@ -74,26 +94,22 @@ RecordFault FileRecordBook::Fault(bool tournament, int error) const {
 RankAnswer FileRecordBook::RankOf(bool tournament, int tableIndex, std::int32_t result) {
     RankAnswer answer;
     const std::string name = FileName(tournament);
-    errno = 0;
-    FilePtr file(OpenResultFile(name.c_str(), ResultAccess::Update));
+    int error = 0;
+    FilePtr file = OpenLocked(name, ResultAccess::Update, ResultLock::Shared, m_lockWait, &error);
     if (!file) {
-        const int error = ErrnoOr(EIO);
         answer.fault = Fault(tournament, error);
         if (!IsWriteRefused(error)) {
             return answer;
         }
         // A file that may be read but not written still tells whether the result enters.
-        file.reset(OpenResultFile(name.c_str(), ResultAccess::Read));
+        file = OpenLocked(name, ResultAccess::Read, ResultLock::Shared, m_lockWait, &error);
         if (!file) {
+            if (error == EWOULDBLOCK) {
+                answer.fault = Fault(tournament, EWOULDBLOCK);
+            }
             return answer;
         }
     }
-    errno = 0;
-    if (!LockResultFile(file.get(), ResultLock::Shared, m_lockWait) && errno == EWOULDBLOCK) {
-        answer.fault = Fault(tournament, EWOULDBLOCK);
-        return answer;
-    }
-    // Any other failure to lock (a file system without locks): read without.
     ResultTable table;
     ReadResultTable(file.get(), tableIndex, table);
     answer.rank = FindResultRank(table, result);
@@ -103,15 +119,11 @@ RankAnswer FileRecordBook::RankOf(bool tournament, int tableIndex, std::int32_t 
 StoreAnswer FileRecordBook::Store(bool tournament, int tableIndex, std::int32_t result,
                                   std::string_view name) {
     StoreAnswer answer;
-    errno = 0;
-    FilePtr file(OpenResultFile(FileName(tournament).c_str(), ResultAccess::Update));
+    int error = 0;
+    FilePtr file = OpenLocked(FileName(tournament), ResultAccess::Update, ResultLock::Exclusive,
+                              m_lockWait, &error);
     if (!file) {
-        answer.fault = Fault(tournament, ErrnoOr(EIO));
-        return answer;
-    }
-    errno = 0;
-    if (!LockResultFile(file.get(), ResultLock::Exclusive, m_lockWait) && errno == EWOULDBLOCK) {
-        answer.fault = Fault(tournament, EWOULDBLOCK);
+        answer.fault = Fault(tournament, error);
         return answer;
     }
     ResultTable table;
@@ -133,15 +145,11 @@ StoreAnswer FileRecordBook::Store(bool tournament, int tableIndex, std::int32_t 
 
 TableAnswer FileRecordBook::ReadTable(bool tournament, int tableIndex) {
     TableAnswer answer;
-    errno = 0;
-    FilePtr file(OpenResultFile(FileName(tournament).c_str(), ResultAccess::Read));
+    int error = 0;
+    FilePtr file = OpenLocked(FileName(tournament), ResultAccess::Read, ResultLock::Shared,
+                              m_lockWait, &error);
     if (!file) {
-        answer.fault = Fault(tournament, ErrnoOr(EIO));
-        return answer;
-    }
-    errno = 0;
-    if (!LockResultFile(file.get(), ResultLock::Shared, m_lockWait) && errno == EWOULDBLOCK) {
-        answer.fault = Fault(tournament, EWOULDBLOCK);
+        answer.fault = Fault(tournament, error);
         return answer;
     }
     ResultTable table;
