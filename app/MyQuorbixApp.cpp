@@ -50,6 +50,10 @@ bool CMyQuorbixApp::InitInstance() {
             &CMyQuorbixApp::AfterFirstFrame);
     // A window that is never painted (started minimised, say) gets them a little later anyway.
     QTimer::singleShot(kLateStartMs, this, &CMyQuorbixApp::AfterFirstFrame);
+    // The window takes the board's size before it is shown: it is mapped once, at its final size,
+    // and its first paint is the whole game. (Drawing stays with that paint: decoding the pictures
+    // here would only make the mapping later.)
+    m_pMainFrame->view()->session().LayOut();
     m_pMainFrame->show();
     return true;
 }

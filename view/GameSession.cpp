@@ -129,11 +129,15 @@ void CGameSession::OnDraw() {
     m_bPainting = false;
 }
 
-void CGameSession::DrawFrame(const CPuzzle& board) {
+void CGameSession::LayOut() {
     if (m_bLayoutPending) {
         FitWindowToBoard();
         m_bLayoutPending = 0;
     }
+}
+
+void CGameSession::DrawFrame(const CPuzzle& board) {
+    LayOut();
     const QSize view = m_host.ViewSize();
     if (m_surface.width() != view.width() || m_surface.height() != view.height())
         Resize(view.width(), view.height());

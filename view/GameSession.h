@@ -101,7 +101,10 @@ public:
     void Resize(int width, int height);  // the view's client size changed
     void OnDraw();                       // the window's paint: erase, top fill, full redraw
     void RedrawGame();                   // draws everything and presents it
-    void DrawToolbarButton(int index);   // one button, drawn and presented at once
+    // Fits the window to the board if the layout is pending; drawing does it too, and the window
+    // does it before it is first shown, so that it is mapped at its final size.
+    void LayOut();
+    void DrawToolbarButton(int index);  // one button, drawn and presented at once
     const platform::Surface& surface() const { return m_surface; }
     // Device pixels per logical pixel of the drawing: the screen's ratio times the zoom. A new
     // ratio keeps the drawing's logical size; the window's next paint draws everything again.
