@@ -6,12 +6,14 @@
 // file descriptor: it never takes a lock and never waits for the server.
 #include "platform/PulseSound.h"
 
+#include <dlfcn.h>
 #include <pulse/pulseaudio.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -20,6 +22,80 @@
 namespace platform {
 
 namespace {
+
+// libpulse is opened by the player's thread, not linked: with the dozen libraries it brings
+// (sound file codecs among them) it took several milliseconds of every start before the first
+// line of the program ran, for a player that is only made once the first frame is shown.
+#define QUORBIX_PULSE_FUNCTIONS(F)       \
+    F(context_connect)                   \
+    F(context_disconnect)                \
+    F(context_get_state)                 \
+    F(context_kill_sink_input)           \
+    F(context_new_with_proplist)         \
+    F(context_play_sample_with_proplist) \
+    F(context_rttime_new)                \
+    F(context_set_state_callback)        \
+    F(context_set_subscribe_callback)    \
+    F(context_subscribe)                 \
+    F(context_unref)                     \
+    F(gettimeofday)                      \
+    F(mainloop_free)                     \
+    F(mainloop_get_api)                  \
+    F(mainloop_iterate)                  \
+    F(mainloop_new)                      \
+    F(operation_get_state)               \
+    F(operation_unref)                   \
+    F(proplist_free)                     \
+    F(proplist_new)                      \
+    F(proplist_sets)                     \
+    F(rtclock_now)                       \
+    F(sample_spec_valid)                 \
+    F(stream_connect_upload)             \
+    F(stream_disconnect)                 \
+    F(stream_finish_upload)              \
+    F(stream_get_state)                  \
+    F(stream_new)                        \
+    F(stream_set_state_callback)         \
+    F(stream_unref)                      \
+    F(stream_write)                      \
+    F(timeval_add)
+
+struct PulseLib {
+#define QUORBIX_PULSE_MEMBER(name) decltype(&::pa_##name) name = nullptr;
+    QUORBIX_PULSE_FUNCTIONS(QUORBIX_PULSE_MEMBER)
+#undef QUORBIX_PULSE_MEMBER
+};
+
+// The library's functions, looked up once for the program's life; null when the library or one
+// of its functions is missing (the game is silent then, and says why once).
+const PulseLib* OpenPulse() {
+    static const PulseLib* const lib = []() -> const PulseLib* {
+        void* handle = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (!handle) {
+            std::fprintf(stderr, "quorbix: no sound: %s\n", dlerror());
+            return nullptr;
+        }
+        static PulseLib loaded;
+        const char* missing = nullptr;
+#define QUORBIX_PULSE_LOAD(name)                                                       \
+    loaded.name = reinterpret_cast<decltype(loaded.name)>(dlsym(handle, "pa_" #name)); \
+    if (!loaded.name && !missing)                                                      \
+        missing = "pa_" #name;
+        QUORBIX_PULSE_FUNCTIONS(QUORBIX_PULSE_LOAD)
+#undef QUORBIX_PULSE_LOAD
+        if (missing) {
+            std::fprintf(stderr, "quorbix: no sound: libpulse lacks %s\n", missing);
+            return nullptr;
+        }
+        return &loaded;
+    }();
+    return lib;
+}
+
+// Only called on the player's thread, once OpenPulse has succeeded there.
+const PulseLib& Pa() {
+    return *OpenPulse();
+}
 
 const char* const kSampleNames[kSoundCount] = {"quorbix-move", "quorbix-best", "quorbix-win"};
 
@@ -39,8 +115,8 @@ pa_sample_format_t FormatOf(const SoundData& d) {
 // A retry needs no precision: the wall clock will do.
 timeval After(pa_usec_t usec) {
     timeval tv{};
-    pa_gettimeofday(&tv);
-    pa_timeval_add(&tv, usec);
+    Pa().gettimeofday(&tv);
+    Pa().timeval_add(&tv, usec);
     return tv;
 }
 
@@ -81,8 +157,6 @@ private:
     // Set up before the thread starts and read-only afterwards.
     const std::array<SoundData, kSoundCount> m_sounds;
     const std::string m_appName;
-    pa_mainloop* m_loop = nullptr;
-    pa_mainloop_api* m_api = nullptr;
     int m_wakeFd = -1;
 
     // Shared with the GUI thread.
@@ -90,6 +164,8 @@ private:
     std::atomic<bool> m_quit{false};
 
     // The player's thread alone.
+    pa_mainloop* m_loop = nullptr;
+    pa_mainloop_api* m_api = nullptr;
     pa_io_event* m_wakeEvent = nullptr;
     pa_time_event* m_retry = nullptr;
     pa_usec_t m_retryUsec = kFirstRetryUsec;
@@ -109,14 +185,9 @@ private:
 
 PulseSound::PulseSound(std::array<SoundData, kSoundCount> sounds, std::string applicationName)
     : m_sounds(std::move(sounds)), m_appName(std::move(applicationName)) {
-    m_loop = pa_mainloop_new();
     m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    if (!m_loop || m_wakeFd < 0)
+    if (m_wakeFd < 0)
         return;  // silent
-    m_api = pa_mainloop_get_api(m_loop);
-    m_wakeEvent = m_api->io_new(m_api, m_wakeFd, PA_IO_EVENT_INPUT, &PulseSound::OnWake, this);
-    m_playProps = pa_proplist_new();
-    pa_proplist_sets(m_playProps, PA_PROP_MEDIA_ROLE, "game");
     try {
         m_thread = std::thread(&PulseSound::Run, this);
     } catch (const std::system_error&) {
@@ -131,10 +202,6 @@ PulseSound::~PulseSound() {
         [[maybe_unused]] const auto written = write(m_wakeFd, &one, sizeof one);
         m_thread.join();
     }
-    if (m_playProps)
-        pa_proplist_free(m_playProps);
-    if (m_loop)
-        pa_mainloop_free(m_loop);  // also frees the wake and retry events
     if (m_wakeFd >= 0)
         close(m_wakeFd);
 }
@@ -150,12 +217,26 @@ void PulseSound::Start(SoundId id) {
 }
 
 void PulseSound::Run() {
+    // A request made before the loop exists leaves the wake descriptor readable, so it is
+    // handled (and skipped, as nothing is uploaded yet) once the loop runs.
+    if (!OpenPulse())
+        return;
+    m_loop = Pa().mainloop_new();
+    if (!m_loop)
+        return;
+    m_api = Pa().mainloop_get_api(m_loop);
+    m_wakeEvent = m_api->io_new(m_api, m_wakeFd, PA_IO_EVENT_INPUT, &PulseSound::OnWake, this);
+    m_playProps = Pa().proplist_new();
+    Pa().proplist_sets(m_playProps, PA_PROP_MEDIA_ROLE, "game");
     Connect();
     while (!m_quit.load())
-        if (pa_mainloop_iterate(m_loop, 1, nullptr) < 0)
+        if (Pa().mainloop_iterate(m_loop, 1, nullptr) < 0)
             break;
     CutAtExit();
     Drop();
+    Pa().proplist_free(m_playProps);
+    Pa().mainloop_free(m_loop);  // also frees the wake and retry events
+    m_loop = nullptr;
 }
 
 void PulseSound::OnWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self) {
@@ -170,17 +251,17 @@ void PulseSound::OnWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flag
 }
 
 void PulseSound::Connect() {
-    pa_proplist* props = pa_proplist_new();
-    pa_proplist_sets(props, PA_PROP_APPLICATION_NAME, m_appName.c_str());
-    m_context = pa_context_new_with_proplist(m_api, m_appName.c_str(), props);
-    pa_proplist_free(props);
+    pa_proplist* props = Pa().proplist_new();
+    Pa().proplist_sets(props, PA_PROP_APPLICATION_NAME, m_appName.c_str());
+    m_context = Pa().context_new_with_proplist(m_api, m_appName.c_str(), props);
+    Pa().proplist_free(props);
     if (!m_context) {
         ScheduleRetry();
         return;
     }
-    pa_context_set_state_callback(m_context, &PulseSound::OnContextState, this);
+    Pa().context_set_state_callback(m_context, &PulseSound::OnContextState, this);
     // Never start a server of our own: a desktop without one stays silent.
-    if (pa_context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
+    if (Pa().context_connect(m_context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         ScheduleRetry();
 }
 
@@ -189,17 +270,17 @@ void PulseSound::Connect() {
 void PulseSound::Drop() {
     for (Upload& u : m_uploads) {
         if (u.stream) {
-            pa_stream_set_state_callback(u.stream, nullptr, nullptr);
-            pa_stream_disconnect(u.stream);
-            pa_stream_unref(u.stream);
+            Pa().stream_set_state_callback(u.stream, nullptr, nullptr);
+            Pa().stream_disconnect(u.stream);
+            Pa().stream_unref(u.stream);
             u.stream = nullptr;
         }
     }
     if (m_context) {
-        pa_context_set_state_callback(m_context, nullptr, nullptr);
-        pa_context_set_subscribe_callback(m_context, nullptr, nullptr);
-        pa_context_disconnect(m_context);  // cancels the operations still under way
-        pa_context_unref(m_context);
+        Pa().context_set_state_callback(m_context, nullptr, nullptr);
+        Pa().context_set_subscribe_callback(m_context, nullptr, nullptr);
+        Pa().context_disconnect(m_context);  // cancels the operations still under way
+        Pa().context_unref(m_context);
         m_context = nullptr;
     }
     m_ready = {};
@@ -229,15 +310,15 @@ void PulseSound::OnRetry(pa_mainloop_api*, pa_time_event*, const timeval*, void*
 
 void PulseSound::OnContextState(pa_context* c, void* self) {
     auto* p = static_cast<PulseSound*>(self);
-    switch (pa_context_get_state(c)) {
+    switch (Pa().context_get_state(c)) {
         case PA_CONTEXT_READY:
             p->m_retryUsec = kFirstRetryUsec;
             // The end of a sound is learnt from the server, so that only a sound still playing
             // is ever cut: a server may give a finished stream's number to another program's.
-            pa_context_set_subscribe_callback(c, &PulseSound::OnSinkInputEvent, p);
+            Pa().context_set_subscribe_callback(c, &PulseSound::OnSinkInputEvent, p);
             if (pa_operation* op =
-                    pa_context_subscribe(c, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
-                pa_operation_unref(op);
+                    Pa().context_subscribe(c, PA_SUBSCRIPTION_MASK_SINK_INPUT, nullptr, nullptr))
+                Pa().operation_unref(op);
             for (int i = 0; i < kSoundCount; ++i)
                 p->BeginUpload(i);
             break;
@@ -262,18 +343,18 @@ void PulseSound::BeginUpload(int index) {
     spec.format = FormatOf(d);
     spec.rate = static_cast<std::uint32_t>(d.sampleRate);
     spec.channels = static_cast<std::uint8_t>(d.channels);
-    if (!pa_sample_spec_valid(&spec))
+    if (!Pa().sample_spec_valid(&spec))
         return;
     Upload& u = m_uploads[index];
     u.self = this;
     u.index = index;
-    u.stream = pa_stream_new(m_context, kSampleNames[index], &spec, nullptr);
+    u.stream = Pa().stream_new(m_context, kSampleNames[index], &spec, nullptr);
     if (!u.stream)
         return;
-    pa_stream_set_state_callback(u.stream, &PulseSound::OnUploadState, &u);
-    if (pa_stream_connect_upload(u.stream, d.samples.size()) < 0) {
-        pa_stream_set_state_callback(u.stream, nullptr, nullptr);
-        pa_stream_unref(u.stream);
+    Pa().stream_set_state_callback(u.stream, &PulseSound::OnUploadState, &u);
+    if (Pa().stream_connect_upload(u.stream, d.samples.size()) < 0) {
+        Pa().stream_set_state_callback(u.stream, nullptr, nullptr);
+        Pa().stream_unref(u.stream);
         u.stream = nullptr;
     }
 }
@@ -281,17 +362,17 @@ void PulseSound::BeginUpload(int index) {
 void PulseSound::OnUploadState(pa_stream* s, void* upload) {
     auto* u = static_cast<Upload*>(upload);
     const SoundData& d = u->self->m_sounds[u->index];
-    switch (pa_stream_get_state(s)) {
+    switch (Pa().stream_get_state(s)) {
         case PA_STREAM_READY:
             // The data is copied into the stream's queue and sent in pieces by the main loop.
-            pa_stream_write(s, d.samples.data(), d.samples.size(), nullptr, 0, PA_SEEK_RELATIVE);
-            pa_stream_finish_upload(s);
+            Pa().stream_write(s, d.samples.data(), d.samples.size(), nullptr, 0, PA_SEEK_RELATIVE);
+            Pa().stream_finish_upload(s);
             break;
         case PA_STREAM_TERMINATED:  // the upload is complete
         case PA_STREAM_FAILED:
-            u->self->m_ready[u->index] = pa_stream_get_state(s) == PA_STREAM_TERMINATED;
-            pa_stream_set_state_callback(s, nullptr, nullptr);
-            pa_stream_unref(s);  // libpulse holds its own reference while it calls us
+            u->self->m_ready[u->index] = Pa().stream_get_state(s) == PA_STREAM_TERMINATED;
+            Pa().stream_set_state_callback(s, nullptr, nullptr);
+            Pa().stream_unref(s);  // libpulse holds its own reference while it calls us
             u->stream = nullptr;
             break;
         default:
@@ -300,7 +381,7 @@ void PulseSound::OnUploadState(pa_stream* s, void* upload) {
 }
 
 void PulseSound::PlayNow(int index) {
-    if (!m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY || !m_ready[index])
+    if (!m_context || Pa().context_get_state(m_context) != PA_CONTEXT_READY || !m_ready[index])
         return;  // no server, or not uploaded yet: skipped
     if (m_unanswered) {
         // The sound started last cannot be cut before the server has named its stream: the
@@ -310,12 +391,12 @@ void PulseSound::PlayNow(int index) {
         return;
     }
     CutCurrent();
-    pa_operation* op = pa_context_play_sample_with_proplist(m_context, kSampleNames[index], nullptr,
-                                                            PA_VOLUME_INVALID, m_playProps,
-                                                            &PulseSound::OnPlaying, this);
+    pa_operation* op = Pa().context_play_sample_with_proplist(
+        m_context, kSampleNames[index], nullptr, PA_VOLUME_INVALID, m_playProps,
+        &PulseSound::OnPlaying, this);
     if (op) {
         m_unanswered = true;
-        pa_operation_unref(op);
+        Pa().operation_unref(op);
     }
 }
 
@@ -324,7 +405,7 @@ void PulseSound::OnPlaying(pa_context* c, std::uint32_t index, void* self) {
     p->m_unanswered = false;
     if (index != PA_INVALID_INDEX) {  // invalid: the server could not play it (no device, say)
         if (p->m_exiting) {
-            if (pa_operation* op = pa_context_kill_sink_input(c, index, nullptr, nullptr))
+            if (pa_operation* op = Pa().context_kill_sink_input(c, index, nullptr, nullptr))
                 p->m_exitCuts.push_back(op);
         } else {
             p->m_current = index;
@@ -347,39 +428,39 @@ void PulseSound::OnSinkInputEvent(pa_context*, pa_subscription_event_type_t t, s
 void PulseSound::CutCurrent() {
     if (m_current == PA_INVALID_INDEX)
         return;
-    if (pa_operation* op = pa_context_kill_sink_input(m_context, m_current, nullptr, nullptr))
-        pa_operation_unref(op);
+    if (pa_operation* op = Pa().context_kill_sink_input(m_context, m_current, nullptr, nullptr))
+        Pa().operation_unref(op);
     m_current = PA_INVALID_INDEX;
 }
 
 // The server would play a sound to its end after the game has gone; it is cut instead. The
 // cut (and the cut of a sound whose stream is not known yet) is waited for, within a bound.
 void PulseSound::CutAtExit() {
-    if (!m_context || pa_context_get_state(m_context) != PA_CONTEXT_READY)
+    if (!m_context || Pa().context_get_state(m_context) != PA_CONTEXT_READY)
         return;
     m_exiting = true;
     if (m_current != PA_INVALID_INDEX)
-        if (pa_operation* op = pa_context_kill_sink_input(m_context, m_current, nullptr, nullptr))
+        if (pa_operation* op = Pa().context_kill_sink_input(m_context, m_current, nullptr, nullptr))
             m_exitCuts.push_back(op);
     m_current = PA_INVALID_INDEX;
     bool late = false;
-    pa_time_event* timer = pa_context_rttime_new(
-        m_context, pa_rtclock_now() + kExitBoundUsec,
+    pa_time_event* timer = Pa().context_rttime_new(
+        m_context, Pa().rtclock_now() + kExitBoundUsec,
         [](pa_mainloop_api*, pa_time_event*, const timeval*, void* flag) {
             *static_cast<bool*>(flag) = true;
         },
         &late);
     auto pending = [&] {
         for (pa_operation* op : m_exitCuts)
-            if (pa_operation_get_state(op) == PA_OPERATION_RUNNING)
+            if (Pa().operation_get_state(op) == PA_OPERATION_RUNNING)
                 return true;
         return m_unanswered;
     };
-    while (timer && !late && pending() && pa_context_get_state(m_context) == PA_CONTEXT_READY)
-        if (pa_mainloop_iterate(m_loop, 1, nullptr) < 0)
+    while (timer && !late && pending() && Pa().context_get_state(m_context) == PA_CONTEXT_READY)
+        if (Pa().mainloop_iterate(m_loop, 1, nullptr) < 0)
             break;
     for (pa_operation* op : m_exitCuts)
-        pa_operation_unref(op);
+        Pa().operation_unref(op);
     m_exitCuts.clear();
     if (timer)
         m_api->time_free(timer);

@@ -98,6 +98,7 @@ for soname in $sonames; do
         fail "Depends lacks $package (for $soname): $depends"
 done
 depends_on qt6-wayland "" || fail "Depends lacks qt6-wayland: $depends"
+depends_on libpulse0 "" || fail "Depends lacks libpulse0 (the sound player opens it): $depends"
 echo "$depends" | grep -q -- "-dev" && fail "Depends names a development package: $depends"
 
 # The extracted game starts (offscreen) and is still running after two seconds.
