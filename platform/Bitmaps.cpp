@@ -27,11 +27,22 @@ std::unordered_map<int, Entry>& Cache() {
     return cache;
 }
 
-// Pictures are kept as RGB32, the surface's own format, so drawing them is a plain copy.
-QImage Decode(const QImage& image) {
+// A picture with a palette is kept as decoded, a byte a pixel, with a palette of 256 opaque
+// colours: the colours the surface (which has no alpha) would get from converting it, so drawing
+// it is one table look-up a pixel. That keeps the pictures a quarter of their size in RGB32,
+// which the surface's own format would cost. Every other picture becomes RGB32.
+QImage Decode(QImage image) {
     if (image.isNull())
         return QImage();
-    return image.convertToFormat(QImage::Format_RGB32);
+    if (image.format() != QImage::Format_Indexed8)
+        return image.convertToFormat(QImage::Format_RGB32);
+    QList<QRgb> table = image.colorTable();
+    for (QRgb& c : table)
+        c |= 0xFF000000u;
+    // Numbers beyond the palette convert to black.
+    table.resize(256, 0xFF000000u);
+    image.setColorTable(table);
+    return image;
 }
 
 // The picture drawn at a scale, which says so in its device pixel ratio (a painter then draws it
@@ -109,8 +120,10 @@ const QImage& Bitmaps::AtScale(int resourceId, qreal scale) {
     const QImage& source = from == 1 ? e.bitmap.image() : Drawn(e, from);
     const int w = std::max(1, static_cast<int>(std::lround(e.bitmap.width() * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(e.bitmap.height() * scale)));
-    QImage scaled = source.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                        .convertToFormat(QImage::Format_RGB32);
+    // Scaled from RGB32: Qt 6.4 crashes smoothly scaling a picture with a palette whose device
+    // pixel ratio is not 1 (the 2x and 3x pictures).
+    QImage scaled = source.convertToFormat(QImage::Format_RGB32)
+                        .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     scaled.setDevicePixelRatio(scale);
     return e.atScale.emplace(key, std::move(scaled)).first->second;
 }

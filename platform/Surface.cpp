@@ -26,8 +26,15 @@ Clip ClipRect(int x, int y, int w, int h, int limitW, int limitH) {
     return c;
 }
 
-// Copies the rectangle (sx, sy, w, h) of an RGB32 image to (dx, dy) of another, clipped to
-// both images.
+// Whether a picture can be copied onto the surface as it is: RGB32, or a byte a pixel with a
+// full palette of opaque colours (as the bitmaps keep their pictures with a palette).
+bool IsDrawable(const QImage& image) {
+    return image.format() == QImage::Format_RGB32 ||
+           (image.format() == QImage::Format_Indexed8 && image.colorCount() == 256);
+}
+
+// Copies the rectangle (sx, sy, w, h) of a drawable image to (dx, dy) of an RGB32 one, clipped
+// to both images.
 void Blit(const QImage& src, int sx, int sy, int w, int h, QImage& dst, int dx, int dy) {
     // Clip against the source first, moving the destination along with it.
     if (sx < 0) {
@@ -57,6 +64,17 @@ void Blit(const QImage& src, int sx, int sy, int w, int h, QImage& dst, int dx, 
     h = std::min(h, dst.height() - dy);
     if (w <= 0 || h <= 0)
         return;
+    if (src.format() == QImage::Format_Indexed8) {
+        const QList<QRgb> palette = src.colorTable();  // shared, not copied
+        const QRgb* colour = palette.constData();
+        for (int row = 0; row < h; ++row) {
+            const uchar* from = src.constScanLine(sy + row) + sx;
+            auto* to = reinterpret_cast<QRgb*>(dst.scanLine(dy + row)) + dx;
+            for (int i = 0; i < w; ++i)
+                to[i] = colour[from[i]];
+        }
+        return;
+    }
     const std::size_t bytes = static_cast<std::size_t>(w) * sizeof(QRgb);
     for (int row = 0; row < h; ++row) {
         const auto* from = reinterpret_cast<const QRgb*>(src.constScanLine(sy + row)) + sx;
@@ -65,9 +83,9 @@ void Blit(const QImage& src, int sx, int sy, int w, int h, QImage& dst, int dx, 
     }
 }
 
-// The image itself when it is already RGB32, else a converted copy kept in `holder`.
-const QImage& AsRgb32(const QImage& image, QImage& holder) {
-    if (image.format() == QImage::Format_RGB32)
+// The image itself when it can be drawn as it is, else an RGB32 copy kept in `holder`.
+const QImage& Drawable(const QImage& image, QImage& holder) {
+    if (IsDrawable(image))
         return image;
     holder = image.convertToFormat(QImage::Format_RGB32);
     return holder;
@@ -101,9 +119,11 @@ public:
         auto found = m_images.find(key);
         if (found != m_images.end())
             return found->second;
+        // Scaled from RGB32: Qt 6.4 crashes smoothly scaling a picture with a palette whose
+        // device pixel ratio is not 1 (the 2x and 3x pictures).
         QImage scaled = source.copy(from)
-                            .scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                            .convertToFormat(QImage::Format_RGB32);
+                            .convertToFormat(QImage::Format_RGB32)
+                            .scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const qint64 pixels = static_cast<qint64>(dw) * dh;
         if (m_pixels + pixels > kMaxPixels) {
             m_images.clear();
@@ -222,7 +242,7 @@ void Surface::stretch(const Bitmap& src, int sx, int sy, int sw, int sh, int dx,
     // the surface's device pixels.
     const Bitmaps::Picture picture = Bitmaps::Best(src, m_ratio);
     QImage holder;
-    const QImage& image = AsRgb32(*picture.image, holder);
+    const QImage& image = Drawable(*picture.image, holder);
     const int a = picture.scale;
     sx *= a;
     sy *= a;

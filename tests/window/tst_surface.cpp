@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QtTest>
 #include <cmath>
+#include <tuple>
 
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
@@ -391,6 +392,49 @@ private slots:
                 .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(two.size(), enlarged.size());
         QVERIFY(two != enlarged);
+        Bitmaps::Forget();
+    }
+
+    void palettePicturesDrawTheColoursOfTheirConversion() {
+        // A picture with a palette is kept a byte a pixel; drawn plainly, scaled, and at ratio 2
+        // it must give exactly what its RGB32 conversion gives: a translucent palette entry
+        // drawn opaque, and a number beyond the palette drawn black.
+        QImage indexed(12, 6, QImage::Format_Indexed8);
+        indexed.setColorTable({0xFF102030u, 0x80FF8000u, 0xFF00FF00u});
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 12; ++x)
+                indexed.scanLine(y)[x] = static_cast<uchar>((x + y) % 4);  // 3: beyond it
+        const QImage rgb = indexed.convertToFormat(QImage::Format_RGB32);
+        Bitmaps::Forget();
+        Bitmaps::Override(4243, indexed);
+        const Bitmap& kept = Bitmaps::Get(4243);
+        QCOMPARE(kept.image().format(), QImage::Format_Indexed8);
+        Bitmaps::Override(4244, rgb);
+        const Bitmap& converted = Bitmaps::Get(4244);
+
+        for (const auto& [ratio, w, h] : {std::tuple{1.0, 12, 6}, std::tuple{1.0, 17, 9},
+                                          std::tuple{2.0, 12, 6}, std::tuple{1.5, 17, 9}}) {
+            Surface fromPalette;
+            Surface fromRgb;
+            for (Surface* s : {&fromPalette, &fromRgb}) {
+                s->setRatio(ratio);
+                s->resize(20, 10, 0x777777);
+            }
+            fromPalette.stretch(kept, 0, 0, 12, 6, 1, 2, w, h);
+            fromRgb.stretch(converted, 0, 0, 12, 6, 1, 2, w, h);
+            QCOMPARE(fromPalette.image(), fromRgb.image());
+            QCOMPARE(Device(fromPalette, Edge(1, ratio), Edge(2, ratio)), 0x102030u);
+            // RGB32 pixels are stored opaque, whatever the palette said (QImage::pixel would
+            // hide it).
+            const QImage& drawn = fromPalette.image();
+            for (int y = 0; y < drawn.height(); ++y) {
+                const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+                for (int x = 0; x < drawn.width(); ++x)
+                    QCOMPARE(qAlpha(line[x]), 255);
+            }
+        }
+        QCOMPARE(rgb.pixel(1, 0) & 0xFFFFFFu, 0xFF8000u);
+        QCOMPARE(rgb.pixel(3, 0) & 0xFFFFFFu, 0x000000u);
         Bitmaps::Forget();
     }
 
