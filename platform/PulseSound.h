@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ struct SoundData {
     int sampleRate = 0;     // frames per second
     int bitsPerSample = 0;  // 8 (unsigned) or 16 (signed little-endian)
     int channels = 0;       // 1 or 2
-    std::vector<std::uint8_t> samples;
+    // The samples, where they lie: in the program's resources, which last as long as the
+    // program, or in memory that `keep` holds.
+    std::span<const std::uint8_t> samples;
+    std::shared_ptr<const void> keep;
 };
 
 // The name under which a sound is kept in the server's sample cache: "quorbix-move", ...

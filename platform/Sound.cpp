@@ -1,10 +1,10 @@
 // The game's sounds go through the desktop's sound server: see platform/PulseSound.h. Here the
-// three sounds are read from the program's resources and decoded once, at start.
+// three sounds are found in the program's resources.
 #include "platform/Sound.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
+#include <QResource>
 #include <QString>
 #include <array>
 #include <span>
@@ -19,24 +19,32 @@ namespace {
 
 const char* const kSoundNames[kSoundCount] = {"MOVE", "BEST", "WIN"};
 
-// A sound that is missing or cannot be read is left empty, and never played.
+// A sound that is missing or cannot be read is left empty, and never played. The samples are
+// used where they lie in the program's resources; only a compressed resource is unpacked.
 SoundData LoadSound(const char* name) {
     SoundData sound;
     const char* path = res::SoundPath(name);  // ":/res/sounds/<file>"
     if (!path)
         return sound;
-    QFile file(QString::fromLatin1(path));
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(QString::fromLatin1(path));
+    if (!resource.isValid())
         return sound;
-    const QByteArray bytes = file.readAll();
-    const auto wave = ParseWave(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                          static_cast<std::size_t>(bytes.size())));
+    std::span<const std::uint8_t> file;
+    if (resource.compressionAlgorithm() == QResource::NoCompression) {
+        file = std::span(resource.data(), static_cast<std::size_t>(resource.size()));
+    } else {
+        auto unpacked = std::make_shared<const QByteArray>(resource.uncompressedData());
+        file = std::span(reinterpret_cast<const std::uint8_t*>(unpacked->constData()),
+                         static_cast<std::size_t>(unpacked->size()));
+        sound.keep = unpacked;
+    }
+    const auto wave = ParseWave(file);
     if (!wave)
-        return sound;
+        return SoundData();
     sound.sampleRate = wave->sampleRate;
     sound.bitsPerSample = wave->bitsPerSample;
     sound.channels = wave->channels;
-    sound.samples.assign(wave->samples.begin(), wave->samples.end());
+    sound.samples = wave->samples;
     return sound;
 }
 
