@@ -9,7 +9,9 @@
 
 namespace {
 
-// When the icon and the sound come at the latest.
+// When the icon and the sound come: a moment after the first frame, and at the latest this long
+// after the start.
+constexpr int kAfterFirstFrameMs = 100;
 constexpr int kLateStartMs = 1000;
 
 // The window's icon, at the sizes title bars, task bars and window lists show it. Every size is
@@ -46,8 +48,12 @@ bool CMyQuorbixApp::InitInstance() {
     m_pSavedGame = std::make_unique<settings::SavedGameStore>();
     services.savedGame = m_pSavedGame.get();
     m_pMainFrame = std::make_unique<CMainFrame>(services);
-    connect(m_pMainFrame.get(), &CMainFrame::firstFrameShown, this,
-            &CMyQuorbixApp::AfterFirstFrame);
+    // The window system still has to put the first frame on the screen after it is painted, and
+    // on a machine with two cores the sound library's loading competed with it: they wait a
+    // moment longer, far less than any turn can take to be played.
+    connect(m_pMainFrame.get(), &CMainFrame::firstFrameShown, this, [this] {
+        QTimer::singleShot(kAfterFirstFrameMs, this, &CMyQuorbixApp::AfterFirstFrame);
+    });
     // A window that is never painted (started minimised, say) gets them a little later anyway.
     QTimer::singleShot(kLateStartMs, this, &CMyQuorbixApp::AfterFirstFrame);
     // The window takes the board's size before it is shown: it is mapped once, at its final size,
@@ -59,12 +65,13 @@ bool CMyQuorbixApp::InitInstance() {
 }
 
 void CMyQuorbixApp::AfterFirstFrame() {
-    if (m_pSound->isAttached())
+    if (m_bAfterFirstFrame)
         return;
+    m_bAfterFirstFrame = true;
     // Neither is needed for the first frame: decoding the icon's pictures and opening the sound
     // (with the libraries and threads that brings) would only make it later.
     const QIcon icon = ProgramIcon();
     if (!icon.isNull())
         setWindowIcon(icon);
-    m_pSound->Attach(platform::CreateSystemSound());
+    m_pSound->Attach(&platform::CreateSystemSound);
 }

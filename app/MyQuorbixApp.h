@@ -32,4 +32,5 @@ private:
     std::unique_ptr<CLateSound> m_pSound;
     std::unique_ptr<settings::SavedGameStore> m_pSavedGame;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    bool m_bAfterFirstFrame = false;
 };

@@ -20,11 +20,18 @@ public:
             Start(id);
     }
     // The player's switch: the game's sound setting.
-    void setEnabled(bool enabled) { m_bEnabled = enabled; }
+    void setEnabled(bool enabled) {
+        const bool was = m_bEnabled;
+        m_bEnabled = enabled;
+        if (enabled && !was)
+            SwitchedOn();
+    }
     bool isEnabled() const { return m_bEnabled; }
 
 protected:
     virtual void Start(SoundId id) = 0;
+    // Called when the switch goes from off to on.
+    virtual void SwitchedOn() {}
 
 private:
     bool m_bEnabled = true;

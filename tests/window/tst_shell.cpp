@@ -209,24 +209,39 @@ private slots:
     }
 
     // The player the game starts with plays nothing until the desktop's player is attached, then
-    // plays through it; switched off, it plays through nothing.
+    // plays through it; switched off, it plays through nothing. While sounds are off the
+    // desktop's player is not even opened: that waits until they are switched on.
     void lateSoundPlaysOnceAttached() {
         struct Recorder : platform::ISound {
             std::vector<platform::SoundId>* played;
             explicit Recorder(std::vector<platform::SoundId>* p) : played(p) {}
             void Start(platform::SoundId id) override { played->push_back(id); }
         };
-        std::vector<platform::SoundId> played;
-        CLateSound sound;
-        sound.Play(platform::SoundId::Move);
-        QVERIFY(!sound.isAttached());
-        sound.Attach(std::make_unique<Recorder>(&played));
-        sound.Play(platform::SoundId::Win);
-        sound.setEnabled(false);
-        sound.Play(platform::SoundId::Best);
-        sound.setEnabled(true);
-        sound.Play(platform::SoundId::Best);
-        QCOMPARE(played, (std::vector{platform::SoundId::Win, platform::SoundId::Best}));
+        for (const bool offAtFirst : {false, true}) {
+            std::vector<platform::SoundId> played;
+            int opened = 0;
+            CLateSound sound;
+            sound.setEnabled(!offAtFirst);
+            sound.Play(platform::SoundId::Move);
+            QVERIFY(!sound.isAttached());
+            sound.Attach([&] {
+                ++opened;
+                return std::make_unique<Recorder>(&played);
+            });
+            QCOMPARE(sound.isAttached(), !offAtFirst);
+            sound.Play(platform::SoundId::Win);
+            sound.setEnabled(false);
+            sound.Play(platform::SoundId::Best);
+            sound.setEnabled(true);
+            sound.Play(platform::SoundId::Best);
+            sound.setEnabled(true);
+            QVERIFY(sound.isAttached());
+            QCOMPARE(opened, 1);
+            const std::vector<platform::SoundId> heard =
+                offAtFirst ? std::vector{platform::SoundId::Best}
+                           : std::vector{platform::SoundId::Win, platform::SoundId::Best};
+            QCOMPARE(played, heard);
+        }
     }
 
     void aboutBox() {
