@@ -1,11 +1,12 @@
 #include "app/MyQuorbixApp.h"
 #include "QuorbixVersion.h"
 
-#include <QFile>
 #include <QIcon>
+#include <QPixmap>
 #include <QTimer>
 
 #include "app/MainFrame.h"
+#include "platform/Bitmaps.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ QIcon ProgramIcon() {
     QIcon icon;
     for (int size : {16, 22, 24, 32, 48, 64}) {
         const QString path = QStringLiteral(":/res/icons/quorbix-%1.png").arg(size);
-        if (QFile::exists(path))
-            icon.addFile(path, QSize(size, size));
+        if (const QImage picture = platform::ReadPng(path); !picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }

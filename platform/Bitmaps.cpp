@@ -1,5 +1,6 @@
 #include "platform/Bitmaps.h"
 
+#include <QImageReader>
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -56,7 +57,7 @@ QImage Load(int resourceId, int scale) {
     const std::string path = res::BitmapPathAtScale(resourceId, scale);
     if (path.empty())
         return QImage();
-    QImage image = Decode(QImage(QString::fromStdString(path)));
+    QImage image = Decode(ReadPng(QString::fromStdString(path)));
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -193,6 +194,12 @@ int NearestDrawn(Entry& e, int wanted) {
 }
 
 }  // namespace
+
+QImage ReadPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 const Bitmap& Bitmaps::Get(int resourceId) {
     return EntryOf(resourceId).bitmap;

@@ -29,6 +29,11 @@ private:
     int m_id = -1;
 };
 
+// Decodes a PNG file (a resource, say) with Qt's built-in PNG reader alone. Left to find a reader
+// by itself, Qt loads every image format plugin there is (and the libraries they need) to ask
+// each whether it can read the file.
+QImage ReadPng(const QString& path);
+
 class Bitmaps {
 public:
     // The bitmap of a resource number; a null bitmap when the number is unknown or the picture
