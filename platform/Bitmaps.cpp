@@ -1,5 +1,7 @@
 #include "platform/Bitmaps.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QImageReader>
 #include <QString>
 #include <algorithm>
@@ -65,6 +67,8 @@ QImage Load(int resourceId, int scale) {
 // 1x pictures decoded ahead of their first use on a thread of the preloader's own, while the
 // GUI thread builds the window. Only the GUI thread uses the cache; the two threads share just
 // the list of slots below.
+constexpr int kPreloadNice = 10;
+
 class Preloader {
 public:
     ~Preloader() { Stop(); }
@@ -129,6 +133,10 @@ private:
     }
 
     void Run() {
+        // The thread works with the processor time the start leaves over: the GUI thread, the
+        // window system and the threads the toolkit starts come first, and whatever picture is
+        // not ready when first drawn is decoded then anyway.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPreloadNice);
         for (std::size_t i = 0;; ++i) {
             int id = 0;
             {
