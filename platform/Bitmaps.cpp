@@ -1,17 +1,10 @@
 #include "platform/Bitmaps.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
 #include <QImageReader>
 #include <QString>
-#include <algorithm>
 #include <cmath>
-#include <condition_variable>
 #include <map>
-#include <mutex>
 #include <optional>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 #include "res/ResourceTable.h"
@@ -64,120 +57,13 @@ QImage Load(int resourceId, int scale) {
     return image;
 }
 
-// 1x pictures decoded ahead of their first use on a thread of the preloader's own, while the
-// GUI thread builds the window. Only the GUI thread uses the cache; the two threads share just
-// the list of slots below.
-constexpr int kPreloadNice = 10;
-
-class Preloader {
-public:
-    ~Preloader() { Stop(); }
-
-    void Start(std::vector<int> resourceIds) {
-        Stop();
-        std::lock_guard lock(m_mutex);
-        m_slots.clear();
-        for (int id : resourceIds)
-            m_slots.push_back({id, State::Waiting, QImage()});
-        m_stop = false;
-        try {
-            m_thread = std::thread(&Preloader::Run, this);
-        } catch (const std::system_error&) {
-            m_slots.clear();  // no thread: every picture is decoded when first drawn
-        }
-    }
-
-    // The thread's current picture is let finish; the ones it has not begun are dropped.
-    void Stop() {
-        if (!m_thread.joinable())
-            return;
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_thread.join();
-        std::lock_guard lock(m_mutex);
-        m_slots.clear();
-    }
-
-    // The 1x picture of `id` if the preloader was given it: decoded by the thread, or here when
-    // its turn had not come. Waits only while the thread decodes that very picture.
-    std::optional<QImage> Take(int id) {
-        std::unique_lock lock(m_mutex);
-        Slot* slot = Find(id);
-        if (!slot)
-            return std::nullopt;
-        if (slot->state == State::Waiting) {
-            slot->state = State::Taken;
-            lock.unlock();
-            return Load(id, 1);
-        }
-        m_decoded.wait(lock, [&] { return slot->state != State::Decoding; });
-        slot->state = State::Taken;
-        return std::move(slot->image);
-    }
-
-private:
-    enum class State { Waiting, Decoding, Done, Taken };
-    struct Slot {
-        int id;
-        State state;
-        QImage image;
-    };
-
-    Slot* Find(int id) {
-        for (Slot& slot : m_slots)
-            if (slot.id == id)
-                return &slot;
-        return nullptr;
-    }
-
-    void Run() {
-        // The thread works with the processor time the start leaves over: the GUI thread, the
-        // window system and the threads the toolkit starts come first, and whatever picture is
-        // not ready when first drawn is decoded then anyway.
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kPreloadNice);
-        for (std::size_t i = 0;; ++i) {
-            int id = 0;
-            {
-                std::lock_guard lock(m_mutex);
-                if (m_stop || i >= m_slots.size())
-                    return;
-                if (m_slots[i].state != State::Waiting)
-                    continue;
-                m_slots[i].state = State::Decoding;
-                id = m_slots[i].id;
-            }
-            QImage image = Load(id, 1);
-            {
-                std::lock_guard lock(m_mutex);
-                m_slots[i].image = std::move(image);
-                m_slots[i].state = State::Done;
-            }
-            m_decoded.notify_all();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_decoded;
-    std::vector<Slot> m_slots;  // never resized while the thread runs
-    bool m_stop = false;
-    std::thread m_thread;
-};
-
-Preloader& Preloaded() {
-    static Preloader preloader;
-    return preloader;
-}
-
 Entry& EntryOf(int resourceId) {
     auto& cache = Cache();
     auto found = cache.find(resourceId);
     if (found != cache.end())
         return found->second;
     Entry& e = cache[resourceId];
-    std::optional<QImage> image = Preloaded().Take(resourceId);
-    e.bitmap = Bitmap(image ? std::move(*image) : Load(resourceId, 1), resourceId);
+    e.bitmap = Bitmap(Load(resourceId, 1), resourceId);
     return e;
 }
 
@@ -268,24 +154,7 @@ void Bitmaps::Override(int resourceId, QImage image, int scale) {
     }
 }
 
-void Bitmaps::Preload(const std::vector<int>& resourceIds) {
-    std::vector<int> wanted;
-    for (int id : resourceIds)
-        if (!Cache().contains(id) && std::find(wanted.begin(), wanted.end(), id) == wanted.end())
-            wanted.push_back(id);
-    if (!wanted.empty())
-        Preloaded().Start(std::move(wanted));
-}
-
-std::vector<int> Bitmaps::Loaded() {
-    std::vector<int> ids;
-    for (const auto& [id, entry] : Cache())
-        ids.push_back(id);
-    return ids;
-}
-
 void Bitmaps::Forget() {
-    Preloaded().Stop();
     Cache().clear();
 }
 

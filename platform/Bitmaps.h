@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QImage>
-#include <vector>
 
 namespace platform {
 
@@ -55,16 +54,6 @@ public:
     // scale (rounded); above 3 the 3x enlarged. Its device pixel ratio is the scale, so a
     // QPainter draws it at the bitmap's logical size. A null image for an unknown number.
     static const QImage& AtScale(int resourceId, qreal scale);
-
-    // Starts decoding the 1x pictures of these numbers on a thread of its own, so that they are
-    // ready when first drawn; numbers decoded already are skipped. Get takes a picture the
-    // thread has decoded, waits for one it is decoding right then, and decodes one whose turn has
-    // not come itself. A later call waits for the earlier thread's current picture and drops the
-    // rest of its list.
-    static void Preload(const std::vector<int>& resourceIds);
-
-    // For tests: the numbers decoded so far (or looked for in vain), in no particular order.
-    static std::vector<int> Loaded();
 
     // For tests: the picture that Get returns for a number from now on (a null image makes the
     // number draw nothing). Installing the 1x picture drops the number's larger pictures, so the

@@ -7,10 +7,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/Bitmaps.h"
 #include "platform/Sound.h"
 #include "platform/Timings.h"
-#include "render/FramePictures.h"
 #include "render/Layout.h"
 #include "settings/SavedGameStore.h"
 #include "settings/SettingsStore.h"
@@ -49,11 +47,6 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
         m_services.sound->setEnabled(m_nSoundOff == 0);
 
     m_puzzle.SetTournament(m_nGameType);
-
-    // The first frame's pictures are decoded on another thread while the window is being built,
-    // so that the first paint only draws.
-    platform::Bitmaps::Preload(render::FramePictures(
-        m_nTileset, render::ToolbarState{m_nSoundOff, m_nHideHints, m_nGameType}));
 
     m_frameTimer.setSingleShot(true);
     m_frameTimer.setTimerType(Qt::PreciseTimer);

@@ -1,6 +1,5 @@
 // The board's drawing into the surface, pixel by pixel, with known pictures.
 #include <QtTest>
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -8,7 +7,6 @@
 #include "engine/Puzzle.h"
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
-#include "render/FramePictures.h"
 #include "render/ToolbarDraw.h"
 #include "res/ResourceTable.h"
 
@@ -583,82 +581,6 @@ private slots:
             for (int y = 8; y < 78; ++y)
                 QCOMPARE(render::InHoverZone(i, w, left + 20, y), y >= 11 && y <= 74);
         }
-    }
-
-    // The pictures start-up decodes ahead are the ones a full redraw then uses, with every
-    // setting that chooses pictures: nothing drawn is missing from the list, and nothing listed
-    // is left undrawn but the progress bar's filled part before there is progress.
-    void framePicturesAreWhatAFullRedrawUses_data() {
-        QTest::addColumn<int>("tileset");
-        QTest::addColumn<int>("soundOff");
-        QTest::addColumn<int>("hideHints");
-        QTest::addColumn<int>("gameType");
-        QTest::addColumn<int>("progress");
-        for (int t = 0; t < res::kTilesetCount; ++t)
-            QTest::addRow("tileset %d", t) << t << 0 << 0 << 0 << 0;
-        QTest::newRow("sound off, hints hidden") << 2 << 1 << 1 << 0 << 0;
-        QTest::newRow("tournament, no progress") << 5 << 0 << 0 << 1 << 0;
-        QTest::newRow("tournament with progress") << 7 << 1 << 0 << 1 << 40;
-        QTest::newRow("unknown tileset") << 9 << 0 << 0 << 0 << 0;
-    }
-    void framePicturesAreWhatAFullRedrawUses() {
-        QFETCH(int, tileset);
-        QFETCH(int, soundOff);
-        QFETCH(int, hideHints);
-        QFETCH(int, gameType);
-        QFETCH(int, progress);
-        platform::Bitmaps::Forget();  // the game's own pictures, none decoded yet
-        CPuzzle p = Board(7, 40);
-        p.SetTileset(tileset);
-        p.m_nHideHints = static_cast<std::int16_t>(hideHints);
-        p.m_bTournament = static_cast<std::uint8_t>(gameType);
-        p.m_nLevelTarget = 100;
-        p.m_nProgress = progress;
-        Surface s = Canvas(p);
-        p.Draw(s);
-        const render::ToolbarState state{soundOff, hideHints, gameType};
-        for (int button = 0; button < render::kToolbarButtons; ++button)
-            render::DrawToolbarButton(s, s.width(), button,
-                                      render::ToolbarFace(button, state, false));
-
-        std::vector<int> drawn = platform::Bitmaps::Loaded();
-        std::vector<int> listed = render::FramePictures(tileset, state);
-        std::sort(drawn.begin(), drawn.end());
-        std::sort(listed.begin(), listed.end());
-        QVERIFY(std::adjacent_find(listed.begin(), listed.end()) == listed.end());
-        for (int id : drawn)
-            QVERIFY2(std::binary_search(listed.begin(), listed.end(), id),
-                     qPrintable(QStringLiteral("picture %1 is drawn but not listed").arg(id)));
-        for (int id : listed)
-            if (!std::binary_search(drawn.begin(), drawn.end(), id))
-                QVERIFY2(id == res::kBarFull && progress == 0,
-                         qPrintable(QStringLiteral("picture %1 is listed but not drawn").arg(id)));
-        platform::Bitmaps::Forget();
-    }
-
-    // Pictures decoded ahead are the very pictures decoding on first use gives, whether the
-    // preloader has come to them or not; stopping it half-way loses nothing.
-    void preloadedPicturesAreTheDecodedOnes() {
-        const std::vector<int> ids = render::FramePictures(3, render::ToolbarState{0, 0, 1});
-        std::vector<QImage> direct;
-        platform::Bitmaps::Forget();
-        for (int id : ids)
-            direct.push_back(platform::Bitmaps::Get(id).image());
-        for (int round = 0; round < 3; ++round) {
-            platform::Bitmaps::Forget();
-            platform::Bitmaps::Preload(ids);
-            if (round == 1)
-                QTest::qWait(50);  // the thread has decoded them all
-            if (round == 2)
-                platform::Bitmaps::Forget();  // stopped at once
-            for (std::size_t i = 0; i < ids.size(); ++i) {
-                const QImage& got = platform::Bitmaps::Get(ids[i]).image();
-                QVERIFY(!got.isNull());
-                QCOMPARE(got.format(), direct[i].format());
-                QCOMPARE(got, direct[i]);
-            }
-        }
-        platform::Bitmaps::Forget();
     }
 
     // Draw frames exactly the cells of the hint list it rebuilds, not those of an older board.
