@@ -339,16 +339,16 @@ void PulseSound::BeginUpload(int index) {
     const SoundData& d = m_sounds[index];
     if (d.samples.empty())
         return;
-    pa_sample_spec spec{};
-    spec.format = FormatOf(d);
-    spec.rate = static_cast<std::uint32_t>(d.sampleRate);
-    spec.channels = static_cast<std::uint8_t>(d.channels);
-    if (!Pa().sample_spec_valid(&spec))
+    pa_sample_spec format{};
+    format.format = FormatOf(d);
+    format.rate = static_cast<std::uint32_t>(d.sampleRate);
+    format.channels = static_cast<std::uint8_t>(d.channels);
+    if (!Pa().sample_spec_valid(&format))
         return;
     Upload& u = m_uploads[index];
     u.self = this;
     u.index = index;
-    u.stream = Pa().stream_new(m_context, kSampleNames[index], &spec, nullptr);
+    u.stream = Pa().stream_new(m_context, kSampleNames[index], &format, nullptr);
     if (!u.stream)
         return;
     Pa().stream_set_state_callback(u.stream, &PulseSound::OnUploadState, &u);

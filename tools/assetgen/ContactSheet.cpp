@@ -46,14 +46,14 @@ QImage MockScreen(const std::map<int, QImage>& b, int strip, int edge, int t, bo
                   int kinds, std::uint64_t seed) {
     for (const auto& [id, image] : b)
         platform::Bitmaps::Override(id, image);
-    screens::ScreenSpec spec;
-    spec.strip = strip;
-    spec.edge = edge;
-    spec.tile = t;
-    spec.tournament = tournament;
-    spec.kinds = kinds;
-    spec.seed = seed;
-    return screens::DrawScreen(spec, 1).image();
+    screens::ScreenSetup setup;
+    setup.strip = strip;
+    setup.edge = edge;
+    setup.tile = t;
+    setup.tournament = tournament;
+    setup.kinds = kinds;
+    setup.seed = seed;
+    return screens::DrawScreen(setup, 1).image();
 }
 
 }  // namespace

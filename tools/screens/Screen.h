@@ -11,7 +11,7 @@
 
 namespace screens {
 
-struct ScreenSpec {
+struct ScreenSetup {
     int strip = res::kTilesBright;  // the tileset strip
     int edge = 12;                  // cells per row and column
     int tile = 40;                  // tile size, 30 or 40
@@ -22,6 +22,6 @@ struct ScreenSpec {
 };
 
 // The view's client area for the screen: (edge + 4) tile - 4 wide, edge tile + 111 high.
-platform::Surface DrawScreen(const ScreenSpec& spec, double ratio);
+platform::Surface DrawScreen(const ScreenSetup& setup, double ratio);
 
 }  // namespace screens

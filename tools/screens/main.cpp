@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     QStringList args = app.arguments();
     args.removeFirst();
 
-    screens::ScreenSpec spec;
-    spec.strip = res::TilesetStrip(4);
+    screens::ScreenSetup setup;
+    setup.strip = res::TilesetStrip(4);
     QString prefix;
     QList<double> ratios;
     bool ok = true;
@@ -32,13 +32,13 @@ int main(int argc, char** argv) {
             return v;
         };
         if (a == QStringLiteral("--edge")) {
-            spec.edge = number(7, 12);
+            setup.edge = number(7, 12);
         } else if (a == QStringLiteral("--tile")) {
-            spec.tile = number(30, 40);
+            setup.tile = number(30, 40);
         } else if (a == QStringLiteral("--tileset")) {
-            spec.strip = res::TilesetStrip(number(0, res::kTilesetCount - 1));
+            setup.strip = res::TilesetStrip(number(0, res::kTilesetCount - 1));
         } else if (a == QStringLiteral("--tournament")) {
-            spec.tournament = true;
+            setup.tournament = true;
         } else if (a.startsWith(QLatin1Char('-'))) {
             ok = false;
         } else if (prefix.isEmpty()) {
@@ -55,10 +55,10 @@ int main(int argc, char** argv) {
                      "[--tournament] PREFIX RATIO...\n");
         return 2;
     }
-    spec.kinds = spec.edge;
+    setup.kinds = setup.edge;
     for (double r : ratios) {
         const QString path = QStringLiteral("%1-%2.png").arg(prefix).arg(r);
-        QImage image = screens::DrawScreen(spec, r).image();
+        QImage image = screens::DrawScreen(setup, r).image();
         image.setDevicePixelRatio(1);
         if (!image.save(path, "PNG")) {
             std::fprintf(stderr, "quorbix-screens: %s: cannot write\n", qPrintable(path));
