@@ -3,24 +3,18 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/Sound.h"
+#include "platform/Wave.h"
 
 namespace platform {
 
-// One sound's PCM data; a sound with no data is never played.
-struct SoundData {
-    int sampleRate = 0;     // frames per second
-    int bitsPerSample = 0;  // 8 (unsigned) or 16 (signed little-endian)
-    int channels = 0;       // 1 or 2
-    // The samples, where they lie: in the program's resources, which last as long as the
-    // program, or in memory that `keep` holds.
-    std::span<const std::uint8_t> samples;
+// One sound's PCM data; a sound with no data is never played. The samples lie in the program's
+// resources, which last as long as the program, or in memory that `keep` holds.
+struct SoundData : WaveData {
     std::shared_ptr<const void> keep;
 };
 

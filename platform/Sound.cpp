@@ -41,10 +41,7 @@ SoundData LoadSound(const char* name) {
     const auto wave = ParseWave(file);
     if (!wave)
         return SoundData();
-    sound.sampleRate = wave->sampleRate;
-    sound.bitsPerSample = wave->bitsPerSample;
-    sound.channels = wave->channels;
-    sound.samples = wave->samples;
+    static_cast<WaveData&>(sound) = *wave;
     return sound;
 }
 
