@@ -20,6 +20,7 @@
 #include "results/Finish.h"
 #include "results/HighRes.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/TestServices.h"
 #include "view/Commands.h"
 #include "view/MyQuorbixView.h"
 
@@ -428,11 +429,8 @@ private slots:
     void onTheView() {
         settings::MemorySettingsStore store;
         RecordingSound sound;
-        ViewServices services;
-        services.store = &store;
-        services.sound = &sound;
-        services.screenHeight = [] { return 1024; };
-        services.frameHoldMs = 0;
+        const ViewServices services =
+            test_support::QuickServices(store, sound, [] { return 1024; });
         store.write(settings::kSize, "3");
         store.write(settings::kDifficulty, "1");
         store.write(settings::kSoundOff, "1");

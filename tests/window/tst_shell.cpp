@@ -12,6 +12,7 @@
 #include "app/MainFrame.h"
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/TestServices.h"
 #include "view/Commands.h"
 
 namespace {
@@ -53,14 +54,7 @@ class TestShell : public QObject {
     settings::MemorySettingsStore m_store;
     SilentSound m_sound;
 
-    ViewServices Services() {
-        ViewServices s;
-        s.store = &m_store;
-        s.sound = &m_sound;
-        s.screenHeight = [] { return 768; };
-        s.frameHoldMs = 0;
-        return s;
-    }
+    ViewServices Services() { return test_support::QuickServices(m_store, m_sound); }
 
 private slots:
     void init() {

@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
 
@@ -33,12 +34,7 @@ class TestView : public QObject {
     int m_screenHeight = 768;
 
     ViewServices Services() {
-        ViewServices s;
-        s.store = &m_store;
-        s.sound = &m_sound;
-        s.screenHeight = [this] { return m_screenHeight; };
-        s.frameHoldMs = 0;
-        return s;
+        return test_support::QuickServices(m_store, m_sound, [this] { return m_screenHeight; });
     }
 
 private slots:

@@ -20,6 +20,7 @@
 #include "res/ResourceTable.h"
 #include "results/Finish.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/TestServices.h"
 #include "tests/support/TestSupport.h"
 #include "view/Commands.h"
 #include "view/MyQuorbixView.h"
@@ -51,14 +52,7 @@ class TestZoom : public QObject {
     settings::MemorySettingsStore m_store;
     test_support::RecordingSound m_sound;
 
-    ViewServices Services() {
-        ViewServices s;
-        s.store = &m_store;
-        s.sound = &m_sound;
-        s.screenHeight = [] { return 768; };
-        s.frameHoldMs = 0;
-        return s;
-    }
+    ViewServices Services() { return test_support::QuickServices(m_store, m_sound); }
 
     // The main window, shown on a screen at its top left corner.
     std::unique_ptr<CMainFrame> Open(QScreen* screen) {
