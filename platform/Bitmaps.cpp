@@ -95,6 +95,11 @@ QImage ReadPng(const QString& path) {
     return reader.read();
 }
 
+QImage SmoothlyScaled(const QImage& image, int w, int h) {
+    return image.convertToFormat(QImage::Format_RGB32)
+        .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 const Bitmap& Bitmaps::Get(int resourceId) {
     return EntryOf(resourceId).bitmap;
 }
@@ -127,10 +132,7 @@ const QImage& Bitmaps::AtScale(int resourceId, qreal scale) {
     const QImage& source = from == 1 ? e.bitmap.image() : Drawn(e, from);
     const int w = std::max(1, static_cast<int>(std::lround(e.bitmap.width() * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(e.bitmap.height() * scale)));
-    // Scaled from RGB32: Qt 6.4 crashes smoothly scaling a picture with a palette whose device
-    // pixel ratio is not 1 (the 2x and 3x pictures).
-    QImage scaled = source.convertToFormat(QImage::Format_RGB32)
-                        .scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage scaled = SmoothlyScaled(source, w, h);
     scaled.setDevicePixelRatio(scale);
     return e.atScale.emplace(key, std::move(scaled)).first->second;
 }

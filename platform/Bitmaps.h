@@ -33,6 +33,10 @@ private:
 // each whether it can read the file.
 QImage ReadPng(const QString& path);
 
+// `image` scaled smoothly to w x h, as RGB32. Scaled from RGB32: Qt 6.4 crashes smoothly scaling
+// a picture with a palette whose device pixel ratio is not 1 (the 2x and 3x pictures).
+QImage SmoothlyScaled(const QImage& image, int w, int h);
+
 class Bitmaps {
 public:
     // The bitmap of a resource number; a null bitmap when the number is unknown or the picture

@@ -119,11 +119,7 @@ public:
         auto found = m_images.find(key);
         if (found != m_images.end())
             return found->second;
-        // Scaled from RGB32: Qt 6.4 crashes smoothly scaling a picture with a palette whose
-        // device pixel ratio is not 1 (the 2x and 3x pictures).
-        QImage scaled = source.copy(from)
-                            .convertToFormat(QImage::Format_RGB32)
-                            .scaled(dw, dh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage scaled = SmoothlyScaled(source.copy(from), dw, dh);
         const qint64 pixels = static_cast<qint64>(dw) * dh;
         if (m_pixels + pixels > kMaxPixels) {
             m_images.clear();
