@@ -7,6 +7,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "res/RawPictures.h"
 #include "res/ResourceTable.h"
 
 namespace platform {
@@ -46,13 +47,22 @@ QImage Decode(QImage image) {
     return image;
 }
 
+// A picture built into the program, as an image over its data where it lies: no decoding and no
+// copy (the image would copy the pixels only if something wrote to them).
+QImage BuiltIn(const res::RawPicture& raw) {
+    QImage image(raw.pixels, raw.width, raw.height, raw.bytesPerLine, QImage::Format_Indexed8);
+    image.setColorTable(QList<QRgb>(raw.colors, raw.colors + raw.colorCount));
+    return image;
+}
+
 // The picture drawn at a scale, which says so in its device pixel ratio (a painter then draws it
 // at its logical size).
 QImage Load(int resourceId, int scale) {
     const std::string path = res::BitmapPathAtScale(resourceId, scale);
     if (path.empty())
         return QImage();
-    QImage image = Decode(ReadPng(QString::fromStdString(path)));
+    const res::RawPicture* raw = res::FindRawPicture(path);
+    QImage image = Decode(raw ? BuiltIn(*raw) : ReadPng(QString::fromStdString(path)));
     image.setDevicePixelRatio(scale);
     return image;
 }

@@ -78,6 +78,29 @@ BENCHMARK(FullRedraw)
     ->Args({40, 1, 300})
     ->Unit(benchmark::kMicrosecond);
 
+// The first drawing after start: every picture of the board decoded from the resources, then
+// drawn. This is the paint the first frame waits for.
+void FirstDraw(benchmark::State& state) {
+    const bool real = EnsurePictures();
+    state.SetLabel(real ? "game pictures" : "stand-in pictures");
+    g_nTileSize = 40;
+    const int edge = static_cast<int>(state.range(0));
+    CPuzzle board;
+    board.NewBoard(edge, edge, 0, 0, 0);
+    platform::Surface surface;
+    surface.resize(render::WindowClientWidth(edge, 40) - render::kViewInset,
+                   render::WindowClientHeight(edge, 40) - render::kViewInset, 0xEFEFEF);
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (real)
+            platform::Bitmaps::Forget();
+        state.ResumeTiming();
+        board.Draw(surface);
+        benchmark::DoNotOptimize(surface.image().constBits());
+    }
+}
+BENCHMARK(FirstDraw)->ArgName("edge")->Arg(8)->Arg(12)->Unit(benchmark::kMicrosecond);
+
 // One timer tick: the hint frames inverted, band by band.
 void ToggleHints(benchmark::State& state) {
     state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");

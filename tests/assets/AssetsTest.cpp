@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Bitmaps.h"
+#include "res/RawPictures.h"
 #include "res/ResourceTable.h"
 
 namespace {
@@ -238,6 +240,34 @@ TEST(Bitmaps, LargerPicturesAreTheSameDrawingAtTheirOwnSize) {
             EXPECT_GT(MeanDifference(big, enlarged), 0.5) << "the 1x enlarged";
         }
     }
+}
+
+// Every 1x picture is built into the program: the game draws it from where it lies, and it is
+// exactly what its PNG gives (the same numbers a pixel, the same colours).
+TEST(Bitmaps, BuiltInPicturesAreTheirPngsDrawnInPlace) {
+    int count = 0;
+    const res::BitmapEntry* entries = res::Bitmaps(&count);
+    for (int i = 0; i < count; ++i) {
+        const res::BitmapEntry& e = entries[i];
+        SCOPED_TRACE(e.path);
+        const res::RawPicture* raw = res::FindRawPicture(e.path);
+        ASSERT_NE(raw, nullptr) << "not built in";
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(raw->pixels) % 16, 0u);
+        const QImage builtIn = platform::Bitmaps::Get(e.id).image();
+        ASSERT_EQ(builtIn.size(), QSize(e.width, e.height));
+        EXPECT_EQ(builtIn.constBits(), raw->pixels) << "copied instead of drawn in place";
+
+        // The same picture read from its PNG, through the game's own preparation.
+        platform::Bitmaps::Override(e.id, platform::ReadPng(QString::fromLatin1(e.path)));
+        const QImage decoded = platform::Bitmaps::Get(e.id).image();
+        ASSERT_FALSE(decoded.isNull());
+        EXPECT_NE(decoded.constBits(), raw->pixels);
+        EXPECT_TRUE(builtIn == decoded) << "differs from its PNG";
+    }
+    platform::Bitmaps::Forget();
+    // Larger scales and unknown paths are not built in.
+    EXPECT_EQ(res::FindRawPicture(res::BitmapPathAtScale(entries[0].id, 2)), nullptr);
+    EXPECT_EQ(res::FindRawPicture(""), nullptr);
 }
 
 TEST(Bitmaps, UnknownNumbersHaveNoPicture) {
