@@ -11,7 +11,7 @@ packages=(
     libpulse-dev pulseaudio pulseaudio-utils
     qt6-wayland weston
     dpkg-dev lintian
-    xvfb libxcb1-dev
+    xvfb libxcb1-dev libxcb-damage0-dev
 )
 
 missing=()

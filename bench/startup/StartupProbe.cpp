@@ -3,21 +3,24 @@
 // memory the program holds 2.5 s after the start.
 //
 // Usage: bench_startup_probe PROGRAM [ARGS...]
-// DISPLAY names the X server (one without a window manager, such as Xvfb); the program inherits
-// the environment. Prints one line: map_ms=.. frame_ms=.. rss_kb=.. pss_kb=.. cpu_map_ms=..
-// cpu_frame_ms=.. blink_pct=..
+// DISPLAY names the X server (one without a window manager, with the DAMAGE extension, such as
+// Xvfb); the program inherits the environment. Prints one line: map_ms=.. frame_ms=.. rss_kb=..
+// pss_kb=.. cpu_map_ms=.. cpu_frame_ms=.. blink_pct=..
 // The cpu_ figures are the processor time all the program's threads had used by the mapping and
 // by the first complete frame: on a busy machine they vary far less than the times on the clock.
 //
-// The settled picture is the window's content 3 s after the start. Pixels that change from 1 s
-// after the mapping on (the game's blinking hint frames) are left out of the comparison;
-// blink_pct says how many there were.
+// The settled picture is the last one the window shows within 3 s of the start. Pixels that
+// change from 1 s after the mapping on (the game's blinking hint frames) are left out of the
+// comparison; blink_pct says how many there were.
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,15 +41,6 @@ double NowMs() {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
-}
-
-void SleepMs(double ms) {
-    if (ms <= 0)
-        return;
-    timespec ts{};
-    ts.tv_sec = static_cast<time_t>(ms / 1000);
-    ts.tv_nsec = static_cast<long>((ms - static_cast<double>(ts.tv_sec) * 1000) * 1e6);
-    nanosleep(&ts, nullptr);
 }
 
 struct Picture {
@@ -113,6 +107,21 @@ double CpuMs(pid_t pid) {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
+// On a machine of two cores the probe shares a processor with the X server and the program it
+// measures, so it must cost them as little as it can. Each look at the window receives and keeps
+// a picture of some 700 KB, and fresh memory costs a page fault every 4 KB: about 3 ms a look,
+// in which the X server waited. So the heap is grown and touched once, before the start, and
+// kept: the pictures and the X replies reuse it.
+void WarmHeap() {
+    constexpr int kLargest = 32 << 20;  // glibc's ceiling for serving blocks from the heap
+    mallopt(M_MMAP_THRESHOLD, kLargest);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargest);
+    std::vector<char> warm(kLargest - 4096, 1);
+    // The optimizer must not leave the writes out.
+    volatile char sink = warm[warm.size() / 2];
+    (void)sink;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -120,6 +129,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s PROGRAM [ARGS...]\n", argv[0]);
         return 2;
     }
+    WarmHeap();
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "cannot open the X display (DISPLAY=%s)\n", std::getenv("DISPLAY"));
@@ -167,21 +177,53 @@ int main(int argc, char** argv) {
         }
     }
 
-    // Every new picture the window shows until 3 s, and the memory at 2.5 s.
+    // Every new picture the window shows until 3 s, and the memory at 2.5 s. The X server reports
+    // each change of the window's content (DAMAGE) and the probe looks at the window then, so a
+    // picture's time is when it reached the screen, with no polling interval added to it.
+    const xcb_query_extension_reply_t* damageExtension = xcb_get_extension_data(c, &xcb_damage_id);
+    if (!damageExtension || !damageExtension->present)
+        return fail("the X server has no DAMAGE extension");
+    std::free(xcb_damage_query_version_reply(c, xcb_damage_query_version(c, 1, 1), nullptr));
+    const std::uint8_t damageNotify = damageExtension->first_event + XCB_DAMAGE_NOTIFY;
+    const xcb_damage_damage_t damage = xcb_generate_id(c);
+    xcb_damage_create(c, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+
     std::vector<Picture> pictures;
-    long rss = -1;
-    long pss = -1;
-    while (elapsed() < kSettledMs) {
+    auto look = [&] {
         if (auto p = Grab(c, window, elapsed());
             p && (pictures.empty() || !p->SameAs(pictures.back()))) {
             p->cpuMs = CpuMs(pid);
             pictures.push_back(std::move(*p));
         }
+    };
+    // Whether a damage report has come in; the events the replies brought are queued already.
+    auto damaged = [&] {
+        bool any = false;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+            any = any || (event->response_type & 0x7f) == damageNotify;
+            std::free(event);
+        }
+        return any;
+    };
+    look();  // what the window shows already
+    long rss = -1;
+    long pss = -1;
+    while (elapsed() < kSettledMs) {
+        bool changed = damaged();
+        if (!changed) {
+            const double next = rss < 0 ? kMemoryMs : kSettledMs;
+            poll(&fd, 1, std::max(0, static_cast<int>(next - elapsed()) + 1));
+            changed = damaged();
+        }
+        if (changed) {
+            // Reported again at the next change, also one made while the probe looks.
+            xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+            look();
+        }
         if (rss < 0 && elapsed() >= kMemoryMs) {
             rss = ProcKb(pid, "status", "VmRSS");
             pss = ProcKb(pid, "smaps_rollup", "Pss");
         }
-        SleepMs(elapsed() - mapMs < 1000 ? 3 : 20);
     }
     if (pictures.empty())
         return fail("no picture of the window");

@@ -86,6 +86,8 @@ awk '
         }
         printf "\ngame mapped in %.2fx the bare window'"'"'s time (goal: at most 1.10x)\n", map["game"] / map["bare"]
         printf "first complete frame in %.2fx the bare window'"'"'s mapping (goal: at most 1.20x)\n", frame["game"] / map["bare"]
+        printf "the bare window'"'"'s own first complete frame comes in %.2fx its mapping; the game'"'"'s in %.2fx the bare window'"'"'s\n", \
+            frame["bare"] / map["bare"], frame["game"] / frame["bare"]
         printf "resident memory %+.1f MB against the bare window (goal: at most +3.0 MB)\n", (rss["game"] - rss["bare"]) / 1024
         printf "processor time: %.2fx the bare window'"'"'s by the mapping, %.2fx by the first complete frame\n", \
             cpumap["game"] / cpumap["bare"], cpuframe["game"] / cpumap["bare"]
