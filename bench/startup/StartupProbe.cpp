@@ -187,6 +187,9 @@ int main(int argc, char** argv) {
     const std::uint8_t damageNotify = damageExtension->first_event + XCB_DAMAGE_NOTIFY;
     const xcb_damage_damage_t damage = xcb_generate_id(c);
     xcb_damage_create(c, damage, window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    // A new damage object may start out damaged; emptied, it reports the next change.
+    xcb_damage_subtract(c, damage, XCB_NONE, XCB_NONE);
+    xcb_flush(c);
 
     std::vector<Picture> pictures;
     auto look = [&] {
