@@ -78,8 +78,8 @@ BENCHMARK(FullRedraw)
     ->Args({40, 1, 300})
     ->Unit(benchmark::kMicrosecond);
 
-// The first drawing after start: every picture of the board decoded from the resources, then
-// drawn. This is the paint the first frame waits for.
+// The first drawing after start: every picture of the board taken afresh from the program's
+// resources, then drawn. This is the paint the first frame waits for.
 void FirstDraw(benchmark::State& state) {
     const bool real = EnsurePictures();
     state.SetLabel(real ? "game pictures" : "stand-in pictures");

@@ -11,7 +11,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QString>
-#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -69,8 +68,10 @@ int main(int argc, char** argv) {
                    ", kPixels" + n + ", kColors" + n + ", " + std::to_string(colors.size()) +
                    "},\n";
     }
+    if (made == 0)
+        Fail("no picture with a palette");
 
-    std::string source =
+    const std::string source =
         "// Made by quorbix-rawpictures from the pictures in res/bitmaps. Do not edit.\n"
         "#include \"res/RawPictures.h\"\n\n"
         "namespace res {\nnamespace {\n\n" +
@@ -82,8 +83,6 @@ int main(int argc, char** argv) {
         "            return &p;\n"
         "    return nullptr;\n"
         "}\n\n}  // namespace res\n";
-    if (made == 0)
-        Fail("no picture with a palette");
 
     QFile out(QString::fromLocal8Bit(argv[1]));
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
