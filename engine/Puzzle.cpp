@@ -11,12 +11,10 @@
 
 #include "engine/Random.h"
 
-int g_nTileSize = 40;
-
 namespace {
 
 constexpr std::int16_t kEmpty = -1;
-constexpr int kBoardTop = 105;  // pixel row of the board's first cell in the view
+constexpr int kTilesets = 8;  // the tilesets a board can be shown in
 
 // Board edges as the loops use them: whatever a field holds, never outside the cell storage.
 int Edge(std::int16_t n) {
@@ -33,27 +31,70 @@ std::int32_t AddSaturated(std::int32_t value, std::int64_t points) {
 
 CPuzzle::CPuzzle()
     : m_nLevelTarget(0),
-      m_nTilesetBitmap(157),
+      m_nTileset(0),
       m_nHideHints(0),
       m_nCols(7),
       m_nRows(7),
       m_nDifficulty(0),
       m_grid{},
       m_nKinds(8),
-      m_nTileW(static_cast<std::int16_t>(g_nTileSize)),
-      m_nTileH(static_cast<std::int16_t>(g_nTileSize)),
       m_nSelX(-1),
       m_nSelY(-1),
       m_nScore(0),
       m_nProgress(0),
-      m_hints{},
-      m_nHints(0),
       m_nKindsAdded(0),
       m_bTournament(0),
       m_nLevel(0) {
     for (auto& column : m_grid) {
         std::fill(std::begin(column), std::end(column), kEmpty);
     }
+}
+
+// --- Reading the board -------------------------------------------------------------------------
+
+int CPuzzle::Cell(int x, int y) const {
+    if (x < 0 || x >= Edge(m_nCols) || y < 0 || y >= Edge(m_nRows)) {
+        return kEmpty;
+    }
+    return m_grid[x][y];
+}
+
+CPuzzle::State CPuzzle::GetState() const {
+    State s;
+    s.cols = m_nCols;
+    s.rows = m_nRows;
+    s.difficulty = m_nDifficulty;
+    s.kinds = m_nKinds;
+    s.kindsAdded = m_nKindsAdded;
+    s.score = m_nScore;
+    s.progress = m_nProgress;
+    s.level = m_nLevel;
+    s.levelTarget = m_nLevelTarget;
+    s.tournament = m_bTournament;
+    s.hideHints = m_nHideHints;
+    s.tileset = m_nTileset;
+    s.selX = m_nSelX;
+    s.selY = m_nSelY;
+    std::memcpy(s.grid, m_grid, sizeof s.grid);
+    return s;
+}
+
+void CPuzzle::SetState(const State& s) {
+    m_nCols = static_cast<std::int16_t>(std::clamp(s.cols, 0, kMaxCells));
+    m_nRows = static_cast<std::int16_t>(std::clamp(s.rows, 0, kMaxCells));
+    m_nDifficulty = static_cast<std::int16_t>(s.difficulty);
+    m_nKinds = static_cast<std::int16_t>(std::clamp(s.kinds, 0, kMaxKinds));
+    m_nKindsAdded = s.kindsAdded;
+    m_nScore = s.score;
+    m_nProgress = s.progress;
+    m_nLevel = s.level;
+    m_nLevelTarget = s.levelTarget;
+    m_bTournament = s.tournament;
+    m_nHideHints = static_cast<std::int16_t>(s.hideHints);
+    SetTileset(s.tileset);
+    m_nSelX = static_cast<std::int16_t>(s.selX);
+    m_nSelY = static_cast<std::int16_t>(s.selY);
+    std::memcpy(m_grid, s.grid, sizeof m_grid);
 }
 
 // --- New boards and settings -----------------------------------------------------------------
@@ -76,7 +117,6 @@ void CPuzzle::NewBoard(short cols, short rows, short difficulty, short hideHints
         m_nHideHints = hideHints;
         m_nLevel = nLevel;
         m_nKindsAdded = 0;
-        m_nTileW = m_nTileH = static_cast<std::int16_t>(g_nTileSize);
         m_nCols = nCols;
         m_nRows = nRows;
         m_nSelX = m_nSelY = -1;
@@ -113,8 +153,7 @@ void CPuzzle::Restart(short hideHints, int level) {
 }
 
 void CPuzzle::SetTileset(int n) {
-    static constexpr std::int32_t kStrips[] = {157, 158, 159, 165, 166, 167, 172, 174};
-    m_nTilesetBitmap = (n >= 0 && n < static_cast<int>(std::size(kStrips))) ? kStrips[n] : 157;
+    m_nTileset = (n >= 0 && n < kTilesets) ? n : 0;
 }
 
 void CPuzzle::SetHideHints(short value) {
@@ -276,17 +315,10 @@ int CPuzzle::RefillStep() {
 
 // --- Selection and swap --------------------------------------------------------------------------
 
-void CPuzzle::ClickAt(int px, int py) {
-    const int left = 2 * m_nTileW;
-    const int width = Edge(m_nCols) * m_nTileW;
-    const int height = Edge(m_nRows) * m_nTileH;
-    // A board of no width or height (tile size 0) takes no click, so nothing divides by zero.
-    if (width <= 0 || height <= 0 || px < left || px >= left + width || py < kBoardTop ||
-        py >= kBoardTop + height) {
+void CPuzzle::ClickAt(int x, int y) {
+    if (x < 0 || x >= Edge(m_nCols) || y < 0 || y >= Edge(m_nRows)) {
         return;
     }
-    const int x = (px - left) / m_nTileW;
-    const int y = (py - kBoardTop) / m_nTileH;
     if (m_nSelX == -1 || m_nSelY == -1) {
         m_nSelX = static_cast<std::int16_t>(x);
         m_nSelY = static_cast<std::int16_t>(y);
@@ -295,6 +327,18 @@ void CPuzzle::ClickAt(int px, int py) {
     } else {
         TrySwap(x, y);
     }
+}
+
+void CPuzzle::Select(int x, int y) {
+    if (x < 0 || x >= Edge(m_nCols) || y < 0 || y >= Edge(m_nRows)) {
+        return;
+    }
+    m_nSelX = static_cast<std::int16_t>(x);
+    m_nSelY = static_cast<std::int16_t>(y);
+}
+
+void CPuzzle::Deselect() {
+    m_nSelX = m_nSelY = -1;
 }
 
 void CPuzzle::TrySwap(int x, int y) {
@@ -344,33 +388,53 @@ int CPuzzle::NoRunAt(int x, int y, const Grid& copy) const {
 
 // --- Move search and hints -----------------------------------------------------------------------
 
+void CMoves::Note(int x, int y) {
+    if (count < SHRT_MAX) {
+        ++count;
+    }
+    if (listed >= 0 && listed < kMaxHints) {
+        hints[listed].x = static_cast<std::int16_t>(x);
+        hints[listed].y = static_cast<std::int16_t>(y);
+        ++listed;
+    }
+}
+
+short CMoves::IsHinted(int x, int y) const {
+    const int n = std::clamp<int>(listed, 0, kMaxHints);
+    for (int i = 0; i < n; ++i) {
+        if (hints[i].x == x && hints[i].y == y) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 namespace {
 
-// Records one finding: always counted, listed only while the hint list has room.
-short Note(CPuzzle& p, int x, int y) {
-    if (p.m_nHints >= 0 && p.m_nHints < CPuzzle::kMaxHints) {
-        p.m_hints[p.m_nHints].x = static_cast<std::int16_t>(x);
-        p.m_hints[p.m_nHints].y = static_cast<std::int16_t>(y);
-        ++p.m_nHints;
-    }
+// Notes one finding of a search; every finding counts one.
+short Note(CMoves& moves, int x, int y) {
+    moves.Note(x, y);
     return 1;
 }
 
 }  // namespace
 
-short CPuzzle::CountMoves() {
+short CPuzzle::CountMoves() const {
+    return FindMoves().count;
+}
+
+CMoves CPuzzle::FindMoves() const {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
-    m_nHints = 0;
-    int total = 0;
+    CMoves found;
     for (int y = 0; y < rows; ++y) {
         for (int x = 1; x < cols; ++x) {
             const std::int16_t k = m_grid[x][y];
             if (m_grid[x - 1][y] == k) {
-                total += CheckPairAcross(static_cast<short>(x), static_cast<short>(y));
+                CheckPairAcross(static_cast<short>(x), static_cast<short>(y), found);
             }
             if (x > 1 && m_grid[x - 2][y] == k) {
-                total += CheckGapAcross(static_cast<short>(x), static_cast<short>(y));
+                CheckGapAcross(static_cast<short>(x), static_cast<short>(y), found);
             }
         }
     }
@@ -378,20 +442,20 @@ short CPuzzle::CountMoves() {
         for (int y = 1; y < rows; ++y) {
             const std::int16_t k = m_grid[x][y];
             if (m_grid[x][y - 1] == k) {
-                total += CheckPairDown(static_cast<short>(x), static_cast<short>(y));
+                CheckPairDown(static_cast<short>(x), static_cast<short>(y), found);
             }
             if (y > 1 && m_grid[x][y - 2] == k) {
-                total += CheckGapDown(static_cast<short>(x), static_cast<short>(y));
+                CheckGapDown(static_cast<short>(x), static_cast<short>(y), found);
             }
         }
     }
-    return static_cast<short>(total);
+    return found;
 }
 
 // Each search below looks at the cells from which one tile could move into the open end (or the
 // gap) of a pair that ends at (x, y), and lists every such tile of the pair's kind.
 
-short CPuzzle::CheckPairAcross(short x, short y) {
+short CPuzzle::CheckPairAcross(short x, short y, CMoves& moves) const {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
     if (x < 1 || x >= cols || y < 0 || y >= rows) {
@@ -400,22 +464,22 @@ short CPuzzle::CheckPairAcross(short x, short y) {
     const std::int16_t k = m_grid[x][y];
     short found = 0;
     if (y > 0 && x > 1 && m_grid[x - 2][y - 1] == k)
-        found += Note(*this, x - 2, y - 1);
+        found += Note(moves, x - 2, y - 1);
     if (y > 0 && x + 1 < cols && m_grid[x + 1][y - 1] == k)
-        found += Note(*this, x + 1, y - 1);
+        found += Note(moves, x + 1, y - 1);
     if (y < rows - 1 && x > 1 && m_grid[x - 2][y + 1] == k)
-        found += Note(*this, x - 2, y + 1);
+        found += Note(moves, x - 2, y + 1);
     if (y < rows - 1 && x + 1 < cols && m_grid[x + 1][y + 1] == k) {
-        found += Note(*this, x + 1, y + 1);
+        found += Note(moves, x + 1, y + 1);
     }
     if (x > 2 && m_grid[x - 3][y] == k)
-        found += Note(*this, x - 3, y);
+        found += Note(moves, x - 3, y);
     if (x + 2 < cols && m_grid[x + 2][y] == k)
-        found += Note(*this, x + 2, y);
+        found += Note(moves, x + 2, y);
     return found;
 }
 
-short CPuzzle::CheckPairDown(short x, short y) {
+short CPuzzle::CheckPairDown(short x, short y, CMoves& moves) const {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
     if (x < 0 || x >= cols || y < 1 || y >= rows) {
@@ -424,22 +488,22 @@ short CPuzzle::CheckPairDown(short x, short y) {
     const std::int16_t k = m_grid[x][y];
     short found = 0;
     if (x > 0 && y > 1 && m_grid[x - 1][y - 2] == k)
-        found += Note(*this, x - 1, y - 2);
+        found += Note(moves, x - 1, y - 2);
     if (x > 0 && y + 1 < rows && m_grid[x - 1][y + 1] == k)
-        found += Note(*this, x - 1, y + 1);
+        found += Note(moves, x - 1, y + 1);
     if (x < cols - 1 && y > 1 && m_grid[x + 1][y - 2] == k)
-        found += Note(*this, x + 1, y - 2);
+        found += Note(moves, x + 1, y - 2);
     if (x < cols - 1 && y + 1 < rows && m_grid[x + 1][y + 1] == k) {
-        found += Note(*this, x + 1, y + 1);
+        found += Note(moves, x + 1, y + 1);
     }
     if (y > 2 && m_grid[x][y - 3] == k)
-        found += Note(*this, x, y - 3);
+        found += Note(moves, x, y - 3);
     if (y + 2 < rows && m_grid[x][y + 2] == k)
-        found += Note(*this, x, y + 2);
+        found += Note(moves, x, y + 2);
     return found;
 }
 
-short CPuzzle::CheckGapAcross(short x, short y) {
+short CPuzzle::CheckGapAcross(short x, short y, CMoves& moves) const {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
     if (x < 2 || x >= cols || y < 0 || y >= rows) {
@@ -448,13 +512,13 @@ short CPuzzle::CheckGapAcross(short x, short y) {
     const std::int16_t k = m_grid[x][y];
     short found = 0;
     if (y > 0 && m_grid[x - 1][y - 1] == k)
-        found += Note(*this, x - 1, y - 1);
+        found += Note(moves, x - 1, y - 1);
     if (y < rows - 1 && m_grid[x - 1][y + 1] == k)
-        found += Note(*this, x - 1, y + 1);
+        found += Note(moves, x - 1, y + 1);
     return found;
 }
 
-short CPuzzle::CheckGapDown(short x, short y) {
+short CPuzzle::CheckGapDown(short x, short y, CMoves& moves) const {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
     if (x < 0 || x >= cols || y < 2 || y >= rows) {
@@ -463,18 +527,8 @@ short CPuzzle::CheckGapDown(short x, short y) {
     const std::int16_t k = m_grid[x][y];
     short found = 0;
     if (x > 0 && m_grid[x - 1][y - 1] == k)
-        found += Note(*this, x - 1, y - 1);
+        found += Note(moves, x - 1, y - 1);
     if (x < cols - 1 && m_grid[x + 1][y - 1] == k)
-        found += Note(*this, x + 1, y - 1);
+        found += Note(moves, x + 1, y - 1);
     return found;
-}
-
-short CPuzzle::IsHinted(int x, int y) const {
-    const int n = std::clamp<int>(m_nHints, 0, kMaxHints);
-    for (int i = 0; i < n; ++i) {
-        if (m_hints[i].x == x && m_hints[i].y == y) {
-            return 1;
-        }
-    }
-    return 0;
 }

@@ -1,21 +1,13 @@
 // The board model: one square board of up to 15 x 15 cells and everything the game keeps about
-// it (selection, score, tournament level and progress, hint list, display values).
+// it (selection, score, tournament level and progress, the tileset it is shown in).
 //
-// Plain C++ with the standard library only. Nothing here allocates; all storage lives inside
-// the object. The drawing operations at the end of the class read the board only and are
-// defined in render/ (the engine library itself never draws).
+// Plain C++ with the standard library only, in cells: nothing here knows a pixel, a tile size or
+// a picture. Nothing here allocates; all storage lives inside the object. What the drawing needs
+// from the rules (the moves left, the hint cells) comes from the const queries CountMoves and
+// FindMoves, so drawing a board never changes it.
 #pragma once
 
 #include <cstdint>
-
-namespace platform {
-class Surface;
-class Bitmap;
-}  // namespace platform
-
-// Program-wide tile size in pixels (30 or 40). Only the game view writes it; the board copies it
-// into m_nTileW / m_nTileH at construction and in every NewBoard.
-extern int g_nTileSize;
 
 // One step of the settle loop, as reported to a hook.
 enum class SettleStep { Clear, Fall, Refill };
@@ -32,25 +24,81 @@ struct CHint {
     std::int16_t y;
 };
 
+// The moves a board holds: how many the search counted, and the cells whose tile can be moved to
+// make a run (the hint list; the first kMaxHints findings, a cell listed once per finding).
+struct CMoves {
+    static constexpr int kMaxHints = 80;
+
+    short count = 0;
+    short listed = 0;
+    CHint hints[kMaxHints] = {};
+
+    // Counts one finding, and lists it while the list has room.
+    void Note(int x, int y);
+    // 1 when cell (x, y) is in the hint list, else 0.
+    short IsHinted(int x, int y) const;
+};
+
 class CPuzzle {
 public:
     static constexpr int kMaxCells = 15;  // edge of the cell storage
-    static constexpr int kMaxKinds = 15;  // tile kinds in a tileset strip
-    static constexpr int kMaxHints = 80;  // entries of the hint list
+    static constexpr int kMaxKinds = 15;  // tile kinds a tileset has pictures for
+    static constexpr int kMaxHints = CMoves::kMaxHints;
 
     using Grid = std::int16_t[kMaxCells][kMaxCells];
+
+    // Everything a board holds, as plain values: what a kept game restores and what a test
+    // builds a board from. SetState keeps the edges inside the cell storage.
+    struct State {
+        int cols = 7;
+        int rows = 7;
+        int difficulty = 0;
+        int kinds = 8;
+        int kindsAdded = 0;
+        std::int32_t score = 0;
+        std::int32_t progress = 0;
+        std::int32_t level = 0;
+        std::int32_t levelTarget = 0;
+        int tournament = 0;
+        int hideHints = 0;
+        int tileset = 0;
+        int selX = -1;
+        int selY = -1;
+        Grid grid = {};  // grid[x][y]; -1 an empty cell
+    };
 
     CPuzzle();
     virtual ~CPuzzle() = default;
 
+    // --- Reading the board ---------------------------------------------------------------------
+    int Cols() const { return m_nCols; }
+    int Rows() const { return m_nRows; }
+    // The tile kind at cell (x, y); -1 for an empty cell or a cell off the board.
+    int Cell(int x, int y) const;
+    int SelX() const { return m_nSelX; }
+    int SelY() const { return m_nSelY; }
+    bool HasSelection() const { return m_nSelX != -1 && m_nSelY != -1; }
+    int GetScore() const { return m_nScore; }
+    int GetLevel() const { return m_nLevel; }
+    int Progress() const { return m_nProgress; }
+    int LevelTarget() const { return m_nLevelTarget; }
+    int Kinds() const { return m_nKinds; }
+    int KindsAdded() const { return m_nKindsAdded; }
+    int Difficulty() const { return m_nDifficulty; }
+    int HideHints() const { return m_nHideHints; }
+    bool IsTournament() const { return m_bTournament != 0; }
+    int Tileset() const { return m_nTileset; }
+    State GetState() const;
+    void SetState(const State& state);
+
     // --- New boards and settings -------------------------------------------------------------
     void NewBoard(short cols, short rows, short difficulty, short hideHints, int level);
     void Restart(short hideHints, int level);
+    // The tileset by its number (0 .. 7, the order of the "Tilesets" menu); any other number
+    // is tileset 0.
     void SetTileset(int n);
     void SetHideHints(short value);
     void SetTournament(int value);
-    int GetScore() const { return m_nScore; }
-    int GetLevel() const { return m_nLevel; }
     void ResetLevelTarget();
     int IsLevelComplete() const;
     void AdvanceLevel(int score);
@@ -82,57 +130,47 @@ public:
     // level's value, carry the score over and count the level up.
     void StartNextLevel(short hideHints);
 
-    // One whole turn for a click at pixel (px, py) on the board: select, deselect, refuse or make
-    // a swap; clickHook() after the click (the caller redraws); the generator seeded from the
-    // clock; the settle loop with settleHook(step); then in a tournament (tournament != 0) the
-    // level step when the level is complete, else the end-of-game test.
+    // One whole turn for a click on cell (x, y): select, deselect, refuse or make a swap;
+    // clickHook() after the click (the caller shows it); the generator seeded from the clock;
+    // the settle loop with settleHook(step); then in a tournament (tournament != 0) the level
+    // step when the level is complete, else the end-of-game test.
     template <class ClickHook, class StepHook>
-    TurnEnd PlayClick(int px, int py, int tournament, short hideHints, ClickHook&& clickHook,
+    TurnEnd PlayClick(int x, int y, int tournament, short hideHints, ClickHook&& clickHook,
                       StepHook&& settleHook);
 
     // --- Selection and swap --------------------------------------------------------------------
-    void ClickAt(int px, int py);
+    // A click on cell (x, y): a cell off the board does nothing.
+    void ClickAt(int x, int y);
+    // Selects cell (x, y) as a first click would (a cell off the board selects nothing), and
+    // drops the selection.
+    void Select(int x, int y);
+    void Deselect();
     void TrySwap(int x, int y);
     int NoRunAt(int x, int y, const Grid& copy) const;
 
     // --- Move search and hints -----------------------------------------------------------------
-    short CountMoves();
-    short CheckPairAcross(short x, short y);
-    short CheckPairDown(short x, short y);
-    short CheckGapAcross(short x, short y);
-    short CheckGapDown(short x, short y);
-    short IsHinted(int x, int y) const;
+    // The number of moves the search counts (a move may be counted from both of its cells).
+    short CountMoves() const;
+    // The count and the hint list.
+    CMoves FindMoves() const;
+    short CheckPairAcross(short x, short y, CMoves& found) const;
+    short CheckPairDown(short x, short y, CMoves& found) const;
+    short CheckGapAcross(short x, short y, CMoves& found) const;
+    short CheckGapDown(short x, short y, CMoves& found) const;
 
-    // --- Drawing (defined in render/; they only read the board, except that Draw calls
-    // CountMoves to rebuild the hint list of the board it draws) -------------------------------
-    void Draw(platform::Surface& dc);
-    void DrawCell(short x, short y, platform::Surface& dc, const platform::Bitmap& strip);
-    void DrawSelectedCell(short x, short y, platform::Surface& dc, const platform::Bitmap& strip);
-    void DrawHintFrame(short x, short y, platform::Surface& dc) const;
-    void ToggleHintFrames(platform::Surface& dc) const;
-    void DrawSidePanels(platform::Surface& dc) const;
-    void DrawBand(platform::Surface& dc) const;
-    void DrawDigits(const int* digits, int count, int x, int y, platform::Surface& dc) const;
-    void DrawLevel(platform::Surface& dc) const;
-    void DrawProgressBar(platform::Surface& dc) const;
-
-    // --- Fields, in this order; the drawing reads them directly --------------------------------
+private:
     std::int32_t m_nLevelTarget;
-    std::int32_t m_nTilesetBitmap;
+    std::int32_t m_nTileset;
     std::int16_t m_nHideHints;
     std::int16_t m_nCols;
     std::int16_t m_nRows;
     std::int16_t m_nDifficulty;
     Grid m_grid;
     std::int16_t m_nKinds;
-    std::int16_t m_nTileW;
-    std::int16_t m_nTileH;
     std::int16_t m_nSelX;
     std::int16_t m_nSelY;
     std::int32_t m_nScore;
     std::int32_t m_nProgress;
-    CHint m_hints[kMaxHints];
-    std::int16_t m_nHints;
     std::int32_t m_nKindsAdded;
     std::int32_t m_bTournament;
     std::int32_t m_nLevel;

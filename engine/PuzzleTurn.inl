@@ -4,9 +4,9 @@
 #include "engine/Random.h"
 
 template <class ClickHook, class StepHook>
-TurnEnd CPuzzle::PlayClick(int px, int py, int tournament, short hideHints, ClickHook&& clickHook,
+TurnEnd CPuzzle::PlayClick(int x, int y, int tournament, short hideHints, ClickHook&& clickHook,
                            StepHook&& settleHook) {
-    ClickAt(px, py);
+    ClickAt(x, y);
     clickHook();
     engine::SeedRandom(static_cast<unsigned>(engine::ClockNow()));
     Settle(settleHook);

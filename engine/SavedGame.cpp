@@ -53,11 +53,13 @@ private:
 
 // The level target the engine sets for a difficulty.
 std::int32_t LevelTargetOf(int difficulty) {
+    CPuzzle::State state;
+    state.difficulty = difficulty;
+    state.levelTarget = -1;
     CPuzzle probe;
-    probe.m_nDifficulty = static_cast<std::int16_t>(difficulty);
-    probe.m_nLevelTarget = -1;
+    probe.SetState(state);
     probe.ResetLevelTarget();
-    return probe.m_nLevelTarget;
+    return probe.LevelTarget();
 }
 
 }  // namespace
@@ -102,18 +104,18 @@ bool EncodeSavedGame(const CPuzzle& puzzle, const SavedGameSettings& settings,
         return false;
     }
     const int edge = settings.sizeIndex + 7;
-    if (puzzle.m_nCols != edge || puzzle.m_nRows != edge) {
+    if (puzzle.Cols() != edge || puzzle.Rows() != edge) {
         return false;
     }
     for (int y = 0; y < edge; ++y) {
         for (int x = 0; x < edge; ++x) {
-            if (puzzle.m_grid[x][y] < 0 || puzzle.m_grid[x][y] >= CPuzzle::kMaxKinds) {
+            if (puzzle.Cell(x, y) < 0 || puzzle.Cell(x, y) >= CPuzzle::kMaxKinds) {
                 return false;
             }
         }
     }
-    if (puzzle.m_nKinds < 0 || puzzle.m_nKinds > 255 || puzzle.m_nKindsAdded < 0 ||
-        puzzle.m_nKindsAdded > 255) {
+    if (puzzle.Kinds() < 0 || puzzle.Kinds() > 255 || puzzle.KindsAdded() < 0 ||
+        puzzle.KindsAdded() > 255) {
         return false;
     }
 
@@ -127,15 +129,15 @@ bool EncodeSavedGame(const CPuzzle& puzzle, const SavedGameSettings& settings,
     w.U8(static_cast<std::uint32_t>(settings.sizeIndex));
     w.U8(static_cast<std::uint32_t>(settings.difficulty) & 0xFF);
     w.U8(static_cast<std::uint32_t>(settings.tileset) & 0xFF);
-    w.I32(puzzle.m_nScore);
-    w.I32(puzzle.m_nLevel);
-    w.I32(puzzle.m_nProgress);
-    w.I32(puzzle.m_nLevelTarget);
-    w.U8(static_cast<std::uint32_t>(puzzle.m_nKinds));
-    w.U8(static_cast<std::uint32_t>(puzzle.m_nKindsAdded));
+    w.I32(puzzle.GetScore());
+    w.I32(puzzle.GetLevel());
+    w.I32(puzzle.Progress());
+    w.I32(puzzle.LevelTarget());
+    w.U8(static_cast<std::uint32_t>(puzzle.Kinds()));
+    w.U8(static_cast<std::uint32_t>(puzzle.KindsAdded()));
     for (int y = 0; y < edge; ++y) {
         for (int x = 0; x < edge; ++x) {
-            w.U8(static_cast<std::uint32_t>(puzzle.m_grid[x][y]));
+            w.U8(static_cast<std::uint32_t>(puzzle.Cell(x, y)));
         }
     }
     w.U32(Crc32(out.view()));
@@ -209,8 +211,10 @@ SavedGameError DecodeSavedGame(std::span<const std::uint8_t> bytes, CPuzzle& puz
         return SavedGameError::BadField;
     }
 
-    CPuzzle p = puzzle;
-    for (auto& column : p.m_grid) {
+    // What is not in the file (the hint setting) stays as the caller's board has it.
+    CPuzzle::State state;
+    state.hideHints = puzzle.HideHints();
+    for (auto& column : state.grid) {
         std::fill(std::begin(column), std::end(column), std::int16_t{-1});
     }
     for (int y = 0; y < edge; ++y) {
@@ -219,22 +223,21 @@ SavedGameError DecodeSavedGame(std::span<const std::uint8_t> bytes, CPuzzle& puz
             if (kind >= kinds) {
                 return SavedGameError::BadBoard;
             }
-            p.m_grid[x][y] = static_cast<std::int16_t>(kind);
+            state.grid[x][y] = static_cast<std::int16_t>(kind);
         }
     }
-    p.m_nCols = p.m_nRows = static_cast<std::int16_t>(edge);
-    p.m_nDifficulty = static_cast<std::int16_t>(s.difficulty);
-    p.m_nKinds = static_cast<std::int16_t>(kinds);
-    p.m_nKindsAdded = kindsAdded;
-    p.m_nScore = score;
-    p.m_nProgress = progress;
-    p.m_nLevelTarget = levelTarget;
-    p.m_nLevel = level;
-    p.m_bTournament = tournament ? 1 : 0;
-    p.SetTileset(s.tileset);
-    p.m_nSelX = p.m_nSelY = -1;
-    p.m_nTileW = p.m_nTileH = static_cast<std::int16_t>(g_nTileSize);
-    p.m_nHints = 0;
+    state.cols = state.rows = edge;
+    state.difficulty = s.difficulty;
+    state.kinds = kinds;
+    state.kindsAdded = kindsAdded;
+    state.score = score;
+    state.progress = progress;
+    state.levelTarget = levelTarget;
+    state.level = level;
+    state.tournament = tournament ? 1 : 0;
+    state.tileset = s.tileset;
+    CPuzzle p;
+    p.SetState(state);
 
     // A board at rest holds no run and at least one move.
     CPuzzle probe = p;

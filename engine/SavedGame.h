@@ -66,8 +66,8 @@ const char* Describe(SavedGameError error);
 bool EncodeSavedGame(const CPuzzle& puzzle, const SavedGameSettings& settings, SavedGameBytes& out);
 
 // Decodes and checks. On success `puzzle` holds the saved game, ready to play: no selection,
-// no hint list yet, the tile size of now, the tournament flag of the game type and the
-// tileset's picture; its hint setting is kept. On failure neither output is touched.
+// the tournament flag of the game type and the saved tileset; its hint setting is kept. On
+// failure neither output is touched.
 SavedGameError DecodeSavedGame(std::span<const std::uint8_t> bytes, CPuzzle& puzzle,
                                SavedGameSettings& settings);
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "res/ResourceTable.h"
 
@@ -35,6 +36,30 @@ constexpr int CellLeft(int x, int tile) {
 constexpr int CellTop(int y, int tile) {
     return kBoardTop + y * tile;
 }
+// A board cell, x across and y down.
+struct Cell {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Cell&) const = default;
+};
+
+// The cell under view pixel (px, py) of a board of cols x rows cells at tile size `tile`; none
+// when the pixel is off the board (or the tile size is not positive). The one place where a
+// pixel becomes a cell: clicks, drags and the keyboard all reach the board as cells.
+constexpr std::optional<Cell> CellAtPixel(int px, int py, int cols, int rows, int tile) {
+    if (tile <= 0)
+        return std::nullopt;
+    const long long dx = static_cast<long long>(px) - CellLeft(0, tile);
+    const long long dy = static_cast<long long>(py) - CellTop(0, tile);
+    if (dx < 0 || dy < 0)
+        return std::nullopt;
+    const long long x = dx / tile;
+    const long long y = dy / tile;
+    if (x >= cols || y >= rows)
+        return std::nullopt;
+    return Cell{static_cast<int>(x), static_cast<int>(y)};
+}
+
 // Left edge of the right side panel: (W + 2) T.
 constexpr int RightPanelLeft(int cols, int tile) {
     return CellLeft(cols, tile);
