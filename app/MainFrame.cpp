@@ -10,7 +10,10 @@
 #include <QWindow>
 
 #include "app/AboutDlg.h"
+#include "res/ResourceTable.h"
 #include "view/Commands.h"
+
+using cmd::Command;
 
 namespace {
 
@@ -71,46 +74,47 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     QMenuBar* bar = menuBar();
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    QAction* newGame = AddCommand(file, QStringLiteral("&New"), cmd::kNew, false);
+    QAction* newGame = AddCommand(file, QStringLiteral("&New"), Command::New, false);
     newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* exit = file->addAction(QStringLiteral("E&xit"));
     connect(exit, &QAction::triggered, this, &QWidget::close);
-    m_actions.emplace_back(cmd::kExit, exit);
+    exit->setData(static_cast<int>(Command::Exit));
+    m_actions.push_back(exit);
 
     QMenu* game = AddMarkMenu(bar, QStringLiteral("Game"));
     QMenu* size = AddMarkMenu(game, QStringLiteral("Size of game"));
-    for (int i = 0; i < 6; ++i)
-        AddCommand(size, QStringLiteral("%1 x %1").arg(i + 7), cmd::kSize[i], true);
+    for (int i = 0; i < cmd::kSizeCommands; ++i)
+        AddCommand(size, QStringLiteral("%1 x %1").arg(i + 7), cmd::SizeCommand(i), true);
     QMenu* colors = AddMarkMenu(game, QStringLiteral("Number of colors"));
-    AddCommand(colors, QStringLiteral("Easy"), cmd::kEasy, true);
-    AddCommand(colors, QStringLiteral("Middle"), cmd::kMiddle, true);
-    AddCommand(colors, QStringLiteral("Hard"), cmd::kHard, true);
+    AddCommand(colors, QStringLiteral("Easy"), Command::Easy, true);
+    AddCommand(colors, QStringLiteral("Middle"), Command::Middle, true);
+    AddCommand(colors, QStringLiteral("Hard"), Command::Hard, true);
     QMenu* tilesets = AddMarkMenu(game, QStringLiteral("Tilesets"));
-    static const char* const kTilesetNames[8] = {"Bright",  "Signes", "Egiptian", "Primitive art",
-                                                 "Plastic", "Metall", "Snow",     "Country"};
-    for (int i = 0; i < 8; ++i)
-        AddCommand(tilesets, QString::fromLatin1(kTilesetNames[i]), cmd::kTileset[i], true);
-    AddCommand(game, QStringLiteral("Get hints"), cmd::kGetHints, true);
+    for (int i = 0; i < cmd::kTilesetCommands; ++i)
+        AddCommand(tilesets, QString::fromLatin1(res::kTilesets[i].name), cmd::TilesetCommand(i),
+                   true);
+    AddCommand(game, QStringLiteral("Get hints"), Command::GetHints, true);
     QMenu* type = AddMarkMenu(game, QStringLiteral("Type of game"));
-    AddCommand(type, QStringLiteral("Simple"), cmd::kSimple, true);
-    AddCommand(type, QStringLiteral("Tournament"), cmd::kTournament, true);
+    AddCommand(type, QStringLiteral("Simple"), Command::Simple, true);
+    AddCommand(type, QStringLiteral("Tournament"), Command::Tournament, true);
     game->addSeparator();
-    AddCommand(game, QStringLiteral("Zoom in"), cmd::kZoomIn, false)
+    AddCommand(game, QStringLiteral("Zoom in"), Command::ZoomIn, false)
         ->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    AddCommand(game, QStringLiteral("Zoom out"), cmd::kZoomOut, false)
+    AddCommand(game, QStringLiteral("Zoom out"), Command::ZoomOut, false)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    AddCommand(game, QStringLiteral("Actual size"), cmd::kActualSize, false)
+    AddCommand(game, QStringLiteral("Actual size"), Command::ActualSize, false)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     QAction* about = help->addAction(QStringLiteral("&About ..."));
     connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
-    m_actions.emplace_back(cmd::kAbout, about);
-    QAction* manual = AddCommand(help, QStringLiteral("Help"), cmd::kHelp, false);
+    about->setData(static_cast<int>(Command::About));
+    m_actions.push_back(about);
+    QAction* manual = AddCommand(help, QStringLiteral("Help"), Command::Help, false);
     manual->setShortcut(QKeySequence(Qt::Key_F1));
-    AddCommand(help, QStringLiteral("Best results"), cmd::kBestResults, false);
-    AddCommand(help, QStringLiteral("Tournament best"), cmd::kTournamentBest, false);
+    AddCommand(help, QStringLiteral("Best results"), Command::BestResults, false);
+    AddCommand(help, QStringLiteral("Tournament best"), Command::TournamentBest, false);
 
     // The check marks follow the view's members whenever a menu opens, also after changes made
     // with the toolbar.
@@ -143,35 +147,32 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CMainFrame::UpdateZoomItems() {
-    for (int command : {cmd::kZoomIn, cmd::kZoomOut, cmd::kActualSize})
-        action(command)->setEnabled(m_pView->session().IsZoomEnabled(command));
+    for (Command command : {Command::ZoomIn, Command::ZoomOut, Command::ActualSize})
+        action(command)->setEnabled(m_pView->session().IsCommandEnabled(command));
 }
 
 CMainFrame::~CMainFrame() = default;
 
-QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int command, bool checkable) {
+QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, Command command, bool checkable) {
     QAction* action = menu->addAction(text);
     action->setCheckable(checkable);
+    action->setData(static_cast<int>(command));
     connect(action, &QAction::triggered, this, [this, command] { m_pView->OnCommand(command); });
-    m_actions.emplace_back(command, action);
+    m_actions.push_back(action);
     return action;
 }
 
-QAction* CMainFrame::action(int command) const {
-    for (const auto& [number, act] : m_actions)
-        if (number == command)
+QAction* CMainFrame::action(Command command) const {
+    for (QAction* act : m_actions)
+        if (act->data().toInt() == static_cast<int>(command))
             return act;
     return nullptr;
 }
 
 void CMainFrame::UpdateChecks(QMenu* menu) {
-    for (QAction* act : menu->actions()) {
-        if (!act->isCheckable())
-            continue;
-        for (const auto& [number, known] : m_actions)
-            if (known == act)
-                act->setChecked(m_pView->IsCommandChecked(number));
-    }
+    for (QAction* act : menu->actions())
+        if (act->isCheckable())
+            act->setChecked(m_pView->IsCommandChecked(static_cast<Command>(act->data().toInt())));
 }
 
 void CMainFrame::OnAppAbout() {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <vector>
 
+#include "view/Commands.h"
 #include "view/MyQuorbixView.h"
 
 class QAction;
@@ -21,8 +22,8 @@ public:
     ~CMainFrame() override;
 
     CMyQuorbixView* view() const { return m_pView; }
-    // The menu item of a command number, or nullptr.
-    QAction* action(int command) const;
+    // The menu item of a command, or nullptr.
+    QAction* action(cmd::Command command) const;
 
     // Shows the About box (modal).
     void OnAppAbout();
@@ -41,12 +42,12 @@ private:
     void OnStateTick();
     void RestoreFixedSize();
 
-    QAction* AddCommand(QMenu* menu, const QString& text, int command, bool checkable);
+    QAction* AddCommand(QMenu* menu, const QString& text, cmd::Command command, bool checkable);
     void UpdateChecks(QMenu* menu);
     void UpdateZoomItems();
 
     CMyQuorbixView* m_pView = nullptr;
-    std::vector<std::pair<int, QAction*>> m_actions;
+    std::vector<QAction*> m_actions;  // every menu item that carries a command
     // While a compositor may still send a maximised or full-screen size, the window's own size
     // limit is lifted (see RefuseSizeStates); m_bGrown tells that such a size has arrived.
     bool m_bSizeLifted = false;

@@ -46,8 +46,7 @@ bool CMyQuorbixApp::InitInstance() {
     ViewServices services;
     services.store = m_pStore.get();
     services.sound = m_pSound.get();
-    m_pSavedGame = std::make_unique<settings::SavedGameStore>();
-    services.savedGame = m_pSavedGame.get();
+    services.savedGame = std::make_shared<settings::SavedGameStore>();
     m_pMainFrame = std::make_unique<CMainFrame>(services);
     // The window system still has to put the first frame on the screen after it is painted, and
     // on a machine with two cores the sound library's loading competed with it: they wait a

@@ -30,7 +30,6 @@ private:
     // Declared before the frame, so the view (inside the frame) goes first at the end.
     std::unique_ptr<settings::ISettingsStore> m_pStore;
     std::unique_ptr<CLateSound> m_pSound;
-    std::unique_ptr<settings::SavedGameStore> m_pSavedGame;
     std::unique_ptr<CMainFrame> m_pMainFrame;
     bool m_bAfterFirstFrame = false;
 };

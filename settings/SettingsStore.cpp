@@ -52,55 +52,6 @@ int ParseInt(std::string_view text) {
     return value;
 }
 
-namespace {
-
-// Reads one numeric setting into `member`; a missing one leaves it as it is.
-void ReadInt32(const ISettingsStore& store, std::string_view name, std::int32_t& member) {
-    if (auto text = store.read(name)) {
-        member = ParseInt(*text);
-    }
-}
-
-// A 16-bit member keeps the low 16 bits of the number.
-void ReadInt16(const ISettingsStore& store, std::string_view name, std::int16_t& member) {
-    if (auto text = store.read(name)) {
-        member = static_cast<std::int16_t>(static_cast<std::uint16_t>(ParseInt(*text)));
-    }
-}
-
-}  // namespace
-
-GameSettings ReadGameSettings(const ISettingsStore& store) {
-    GameSettings s;
-    ReadInt32(store, kTileset, s.tileset);
-    ReadInt16(store, kSize, s.size);
-    ReadInt16(store, kDifficulty, s.difficulty);
-    ReadInt16(store, kSoundOff, s.soundOff);
-    ReadInt16(store, kHideHints, s.hideHints);
-    ReadInt32(store, kGameType, s.gameType);
-
-    // Values the board cannot take go back to their defaults; the switches take the meaning
-    // that the game gives them anyway (sounds play only at 0, hints hide only at 1).
-    // The tileset is kept as stored: a number outside 0..7 draws the first strip and the
-    // next-tileset button turns it into 0.
-    if (s.size < 0 || s.size > 5) {
-        s.size = 0;
-    }
-    if (s.difficulty < -1 || s.difficulty > 1) {
-        s.difficulty = -1;
-    }
-    if (s.soundOff != 0) {
-        s.soundOff = 1;
-    }
-    if (s.hideHints != 1) {
-        s.hideHints = 0;
-    }
-    if (s.gameType != 0 && s.gameType != 1) {
-        s.gameType = 0;
-    }
-    return s;
-}
-
 int NormaliseZoom(int percent) {
     int best = kZoomSteps[0];
     for (int step : kZoomSteps) {

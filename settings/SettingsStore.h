@@ -45,9 +45,7 @@ struct GameSettings {
     std::int32_t gameType = 0;     // TypeOfGame
 };
 
-// Reads the six in the order NTexture, size, diff, musicon, HintON, TypeOfGame; a missing one
-// keeps its default; values out of range are brought back to valid ones.
-GameSettings ReadGameSettings(const ISettingsStore& store);
+// (Reading them, with their ranges, is in SessionSettings.h.)
 
 // The zoom of the game window in percent, one of the steps below; 100 when none is stored.
 inline constexpr int kZoomSteps[] = {100, 125, 150, 200, 250, 300};

@@ -16,7 +16,7 @@ void CMyQuorbixView::EndOfGame(bool tournament, int sizeIndex, int difficulty,
 
 void CMyQuorbixView::ShowBestResults(bool tournament) {
     FileRecordBook records;
-    const CGameSession& s = m_session;
-    CHighRes dialog(records, s.m_nSize, s.m_nDifficulty + 1, tournament ? 1 : 0, this);
+    const settings::SessionSettings& s = m_session.settings();
+    CHighRes dialog(records, s.Size(), s.Difficulty() + 1, tournament ? 1 : 0, this);
     dialog.exec();
 }

@@ -1,35 +1,34 @@
-// The game session: the board, the six game settings, the toolbar, the commands and the turn.
-// It has no widget of its own. It draws into its surface and tells the window that shows it
-// (its host) when to present what it drew; a turn is computed at once and then played frame by
-// frame by the event loop, with the sound of each clearing pass started with its frame. Input
-// that arrives while a turn plays waits in a queue and is handled, in order, after it.
+// The game session: the glue between the window and the game. It holds the board at rest and
+// hands the rest to its parts: the settings (settings::SessionSettings), the turn player
+// (CTurnPlayer: a turn's frames on the event loop, and the input held meanwhile), the keyboard
+// cursor and the drag (CBoardInput), the toolbar (CToolbar) and the writer of the unfinished game
+// (settings::SavedGameWriter). It has no widget of its own: it draws into its surface and tells
+// the window that shows it (its host) when to present what it drew.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
-#include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QThreadPool>
 #include <QTimer>
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <string_view>
-#include <vector>
+#include <memory>
 
 #include "engine/Puzzle.h"
 #include "platform/Surface.h"
+#include "settings/SavedGameWriter.h"
+#include "settings/SessionSettings.h"
+#include "view/BoardInput.h"
+#include "view/Commands.h"
 #include "view/Toolbar.h"
+#include "view/TurnPlayer.h"
 
 namespace settings {
 class ISettingsStore;
-}
+class SavedGameStore;
+}  // namespace settings
 namespace platform {
 class ISound;
-}
-namespace settings {
-class SavedGameStore;
 }
 
 // What the session needs from the world, injected so tests can replace each piece.
@@ -38,8 +37,8 @@ struct ViewServices {
     platform::ISound* sound = nullptr;          // required
     std::function<int()> screenHeight;          // primary screen height; empty: the real one
     int frameHoldMs = -1;                       // how long a frame of a cascade stays; <0: default
-    settings::SavedGameStore* savedGame =
-        nullptr;  // where the unfinished game is kept; may be null
+    // Where the unfinished game is kept; may be null. Shared with the writer's thread.
+    std::shared_ptr<settings::SavedGameStore> savedGame;
 };
 
 // The window that shows a session.
@@ -76,90 +75,66 @@ class CGameSession : public QObject {
     Q_OBJECT
 
 public:
-    // A provisional Restart(0, 0), then the six settings read from the store.
+    // The settings read from the store and a provisional board; OnCreate makes the real one.
     CGameSession(const ViewServices& services, ISessionHost& host);
+    // Keeps the game at rest and lets its write finish, within a bound.
     ~CGameSession() override;
 
-    // The window exists: tileset, tile size from the screen height, the first board, the blink
-    // timer.
+    // The window exists: the tile size from the screen height, the first board (the unfinished
+    // game when it matches the settings), the blink timer.
     void OnCreate();
 
     // The keys the game knows, as the window translates them.
     enum class Key { Left, Right, Up, Down, Act, Escape, Sound, Hints, GameType, NextTileset };
 
-    // --- Input from the window (queued while a turn plays) ------------------------------------
+    // --- Input from the window, in the game's pixels (held while a turn plays) ---------------
     void OnLButtonDown(int x, int y);
     // The end of a press: a drag from the pressed tile toward a neighbour swaps the two.
     void OnLButtonUp(int x, int y);
-    void OnKey(Key key);
     void OnMouseMove(int x, int y);
-    void OnCommand(int command);
-    void OnTimer();
-    bool IsCommandChecked(int command) const;
+    void OnKey(Key key);
+    void OnCommand(cmd::Command command);
+    // What a click on toolbar button `index` (or its key) does.
+    void PressToolbarButton(int index);
+    // Whether a menu item carries a check mark / can change anything now (the zoom items).
+    bool IsCommandChecked(cmd::Command command) const;
+    bool IsCommandEnabled(cmd::Command command) const;
 
     // --- Drawing -------------------------------------------------------------------------------
     void Resize(int width, int height);  // the view's client size changed
     void OnDraw();                       // the window's paint: erase, top fill, full redraw
-    void RedrawGame();                   // draws everything and presents it
     // Fits the window to the board if the layout is pending; drawing does it too, and the window
     // does it before it is first shown, so that it is mapped at its final size.
     void LayOut();
-    void DrawToolbarButton(int index);  // one button, drawn and presented at once
-    const platform::Surface& surface() const { return m_surface; }
+    // The window must be fitted again (another screen: another ratio and room), at the next
+    // drawing.
+    void RequestLayout() { m_bLayoutPending = true; }
     // Device pixels per logical pixel of the drawing: the screen's ratio times the zoom. A new
     // ratio keeps the drawing's logical size; the window's next paint draws everything again.
     void SetRatio(qreal ratio) { m_surface.setRatio(ratio); }
+    const platform::Surface& surface() const { return m_surface; }
 
-    // --- Zoom ----------------------------------------------------------------------------------
-    // The zoom the player chose (percent, a step of settings::kZoomSteps), and the zoom the window
-    // shows: the largest step up to the chosen one at which the window fits the screen, fixed at
-    // each window fit. Everything the session draws and every position it is given stays in the
-    // game's own pixels; the view shows them Zoom() percent larger.
-    int ChosenZoom() const { return m_nZoom; }
-    int Zoom() const { return m_nShownZoom; }
-    // "Zoom in", "Zoom out" and "Actual size" (view/Commands.h); whether one would change the zoom
-    // now (zoom in: a larger step that fits the screen; zoom out: a smaller step).
-    void OnZoomCommand(int command);
-    bool IsZoomEnabled(int command) const { return ZoomTarget(command) != 0; }
-
-    // --- Commands ------------------------------------------------------------------------------
-    void OnNewGame();
-    void OnSizeCommand(int sizeIndex);
-    void OnDifficultyCommand(int difficulty);
-    void OnTilesetCommand(int tileset);
-    void OnGetHints();
-    void OnGameSimple();
-    void OnGameTournament();
-    void OnNextTileset();
-    void OnSoundSwitch();
-    // What a click on toolbar button `index` (or its key) does.
-    void PressToolbarButton(int index);
-
-    // The end of a game: the result recorded, then a new game.
-    void GameOver();
-
-    // The keyboard cursor's cell in view pixels; a null rectangle while it is hidden.
-    QRect CursorRect() const;
-    int CursorX() const { return m_nCursorX; }
-    int CursorY() const { return m_nCursorY; }
-
-    // Waits, at most `ms`, until the kept game on disk is up to date; false when it is not yet.
-    bool FlushSavedGame(int ms);
-
-    // Whether a turn is being played (input then waits).
-    bool IsBusy() const { return m_bBusy; }
-    int FrameHoldMs() const { return m_nFrameHoldMs; }
+    // --- What the window and the tests read ----------------------------------------------------
+    // The board at rest (during a turn: the board the turn ends with).
+    const CPuzzle& board() const { return m_puzzle; }
+    const settings::SessionSettings& settings() const { return m_settings; }
+    const CTurnPlayer& turns() const { return m_player; }
     const CToolbar& toolbar() const { return m_toolbar; }
+    // The tile size of the board's layout (30 or 40 pixels).
+    int TileSize() const { return m_nTileSize; }
+    // The zoom the window shows: the largest step up to the chosen one (settings().Zoom()) at
+    // which the window fits the screen, fixed at each window fit. Everything the session draws
+    // and every position it is given stays in the game's own pixels; the view shows them Zoom()
+    // percent larger.
+    int Zoom() const { return m_nShownZoom; }
+    // The keyboard cursor's cell in game pixels; a null rectangle while it is hidden.
+    QRect CursorRect() const;
 
-    // --- The game's state ----------------------------------------------------------------------
-    std::int16_t m_nSize = 0;
-    std::int16_t m_nDifficulty = -1;
-    std::int16_t m_nSoundOff = 0;
-    std::int16_t m_nHideHints = 0;
-    std::int32_t m_nTileset = 4;
-    CPuzzle m_puzzle;  // between turns what the screen shows; during one, the board it ends with
-    std::uint8_t m_bLayoutPending = 1;
-    std::int32_t m_nGameType = 0;
+    // Puts a board in play in place of the one at rest, and shows it (a game read back, or a
+    // test's board).
+    void LoadBoard(const CPuzzle& board);
+    // Waits, at most `ms`, until the kept game on disk is up to date; false when it is not yet.
+    bool FlushSavedGame(int ms) { return m_saver.Flush(ms); }
 
 signals:
     // A frame of a turn was presented (index 0: the click; then one per clearing, falling and
@@ -170,76 +145,57 @@ signals:
     void windowFitted();
 
 private:
-    // One input that waits for the turn to end.
-    struct Pending {
-        enum class Kind { Click, Release, Move, Command, Key } kind;
-        int a = 0;
-        int b = 0;
-    };
-    struct Frame {
-        CPuzzle board;
-        bool clearing = false;  // a clearing pass: its sound starts with the frame
-    };
-
     int ScreenHeight() const;
-    // The board cell under a view pixel; false when the pixel is off the board.
-    bool CellAt(int px, int py, int& x, int& y) const;
-    QPoint CellCentre(int x, int y) const;
+    void DrawFrame(const CPuzzle& board);
+    void RedrawGame();
+    void DrawToolbarButton(int index);
+    void FitWindowToBoard();
+    void OnTimer();
+    void Hold(CTurnPlayer::Input::Kind kind, int a, int b = 0);
+    void RunHeld();
+
+    // Input and the turn.
     void MoveCursor(int dx, int dy);
     void HideCursor();
     void ClearSelection();
-    void DrawFrame(const CPuzzle& board);
-    void FitWindowToBoard();
     void PlayTurn(int x, int y);
-    void PresentFrame(std::size_t index);
-    void OnFrameDue();
-    void FinishTurn();
-    void RunPending();
-    void Dispatch(const Pending& input);
-    void WriteSetting(std::string_view key, int value);
+    void OnTurnEnding(TurnEnd end, bool changed);
+    void GameOver();
+
+    // Commands.
+    void NewBoard();
+    void OnNewGame();
+    void OnSizeCommand(int sizeIndex);
+    void OnDifficultyCommand(int difficulty);
+    void OnTilesetCommand(int tileset);
+    void OnGetHints();
+    void OnGameType(int gameType);
+    void OnNextTileset();
+    void OnSoundSwitch();
+    void OnZoomCommand(cmd::Command command);
     // The zoom a zoom command leads to, or 0 when it changes nothing.
-    int ZoomTarget(int command) const;
+    int ZoomTarget(cmd::Command command) const;
     // Whether the view of the current board fits the screen's room at `zoom` percent.
     bool FitsScreen(int zoom) const;
+
     // The unfinished game: kept after every turn that changed the board, dropped with it.
+    engine::SavedGameSettings SavedSettings() const;
     void SaveGame();
-    void ForgetSavedGame();
 
     ViewServices m_services;
     ISessionHost& m_host;
+    settings::SessionSettings m_settings;
+    CPuzzle m_puzzle;  // between turns what the screen shows; during one, the board it ends with
     platform::Surface m_surface;
     CToolbar m_toolbar;
-    int m_nFrameHoldMs;
-
-    // The turn being played.
-    bool m_bBusy = false;
-    std::vector<Frame> m_frames;
-    std::size_t m_nShown = 0;  // index of the frame on the screen
-    TurnEnd m_turnEnd = TurnEnd::Continue;
-    QElapsedTimer m_turnClock;
-    QTimer m_frameTimer;
-
-    // What waits for the turn to end.
-    std::deque<Pending> m_pending;
-    bool m_bTickPending = false;
-
-    // The keyboard cursor (-1: hidden) and a press that may become a drag.
-    int m_nCursorX = -1;
-    int m_nCursorY = -1;
-    struct Drag {
-        bool active = false;
-        int px = 0, py = 0;  // where the press was
-        int x = 0, y = 0;    // the pressed cell
-    } m_drag;
-
-    // Writes the kept game one step after another, off the GUI thread: a write to disk may wait
-    // for the disk, which the game never does.
-    QThreadPool m_saver;
-
-    int m_nZoom = 100;       // chosen, stored as the setting `Zoom`
-    int m_nShownZoom = 100;  // shown since the last window fit
-
+    CBoardInput m_input;
+    CTurnPlayer m_player;
+    settings::SavedGameWriter m_saver;
     QTimer m_blinkTimer;
+
+    int m_nTileSize = 40;
+    bool m_bLayoutPending = true;
+    int m_nShownZoom = 100;    // shown since the last window fit
     bool m_bPainting = false;  // inside the window's paint: the paint itself presents
     bool m_bCreated = false;   // OnCreate has made the first board
 };

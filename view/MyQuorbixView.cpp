@@ -35,14 +35,16 @@ QString ToolbarTip(int button, const CGameSession& session) {
         case render::kButtonNew:
             return QStringLiteral("New game (Ctrl+N)");
         case render::kButtonSound:
-            return session.m_nSoundOff == 0 ? QStringLiteral("Sound is on: switch it off (S)")
-                                            : QStringLiteral("Sound is off: switch it on (S)");
+            return session.settings().SoundOff() == 0
+                       ? QStringLiteral("Sound is on: switch it off (S)")
+                       : QStringLiteral("Sound is off: switch it on (S)");
         case render::kButtonHints:
-            return session.m_nHideHints == 1 ? QStringLiteral("Show the hint frames (H)")
-                                             : QStringLiteral("Hide the hint frames (H)");
+            return session.settings().HideHints() == 1 ? QStringLiteral("Show the hint frames (H)")
+                                                       : QStringLiteral("Hide the hint frames (H)");
         case render::kButtonType:
-            return session.m_nGameType == 0 ? QStringLiteral("Start a tournament game (T)")
-                                            : QStringLiteral("Start a simple game (T)");
+            return session.settings().GameType() == 0
+                       ? QStringLiteral("Start a tournament game (T)")
+                       : QStringLiteral("Start a simple game (T)");
         case render::kButtonTileset:
             return QStringLiteral("Next tileset (Tab)");
         default:
@@ -307,7 +309,7 @@ bool CMyQuorbixView::event(QEvent* event) {
     if (event->type() == QEvent::ScreenChangeInternal) {
         // Another screen: its ratio and its room. The next paint fits the window again (the
         // zoom that fits may differ) and draws everything at the new ratio.
-        m_session.m_bLayoutPending = 1;
+        m_session.RequestLayout();
         m_bFullPaint = true;
         update();
     }

@@ -23,9 +23,11 @@ public:
     // Window creation: the session's first board and its timer.
     void OnCreate() { m_session.OnCreate(); }
 
-    // Menu commands by number (see view/Commands.h), and their check marks.
-    void OnCommand(int command) { m_session.OnCommand(command); }
-    bool IsCommandChecked(int command) const { return m_session.IsCommandChecked(command); }
+    // Menu commands (see view/Commands.h), and their check marks.
+    void OnCommand(cmd::Command command) { m_session.OnCommand(command); }
+    bool IsCommandChecked(cmd::Command command) const {
+        return m_session.IsCommandChecked(command);
+    }
 
     CGameSession& session() { return m_session; }
     const CGameSession& session() const { return m_session; }

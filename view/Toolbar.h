@@ -13,9 +13,10 @@ class Surface;
 
 class CToolbar {
 public:
-    // Lit buttons by index (render::ToolbarButton); a button is lit while the pointer is in its
-    // hover zone.
-    std::array<std::uint8_t, render::kToolbarButtons> m_bHover{};
+    // 1 while the pointer is in the hover zone of button `index` (render::ToolbarButton), else 0.
+    int IsLit(int index) const {
+        return index >= 0 && index < render::kToolbarButtons ? m_bHover[index] : 0;
+    }
 
     // Updates the lit buttons for the pointer at (x, y) on a view `viewWidth` wide. One move
     // changes at most one button: the tests run from the left and stop at the first change, so
@@ -30,4 +31,8 @@ public:
     // Draws button `index` (all five for -1) as the settings and its lit state choose.
     void Draw(platform::Surface& surface, int viewWidth, const render::ToolbarState& state,
               int index = -1) const;
+
+private:
+    // Lit buttons by index; a button is lit while the pointer is in its hover zone.
+    std::array<std::uint8_t, render::kToolbarButtons> m_bHover{};
 };

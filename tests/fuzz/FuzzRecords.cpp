@@ -19,6 +19,7 @@
 #include "results/Cp1252.h"
 #include "results/RecordBook.h"
 #include "results/ResultFile.h"
+#include "settings/SessionSettings.h"
 #include "settings/SettingsStore.h"
 
 namespace {

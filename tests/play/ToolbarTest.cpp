@@ -10,7 +10,7 @@ namespace {
 
 // The hover flag of button `index`.
 std::uint8_t Flag(const CGameSession& session, int index) {
-    return session.toolbar().m_bHover[index];
+    return session.toolbar().IsLit(index);
 }
 
 int LitCount(const CGameSession& view) {
@@ -91,24 +91,24 @@ private slots:
 
         // From the right-most button onto the left-most: both stay lit for one move.
         rig.MoveTo(onTileset);
-        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonTileset], 1);
+        QCOMPARE(rig.v().toolbar().IsLit(render::kButtonTileset), 1);
         rig.MoveTo(onNew);
-        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonNew], 1);
-        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonTileset], 1);
+        QCOMPARE(rig.v().toolbar().IsLit(render::kButtonNew), 1);
+        QCOMPARE(rig.v().toolbar().IsLit(render::kButtonTileset), 1);
         QCOMPARE(rig.FaceShown(0), 143);
         QCOMPARE(rig.FaceShown(4), 164);
         rig.MoveTo(onNewToo);
-        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonTileset], 0);
+        QCOMPARE(rig.v().toolbar().IsLit(render::kButtonTileset), 0);
         QCOMPARE(rig.FaceShown(4), 163);
 
         // From button 0 onto button 1: button 0 goes dark first, button 1 lights at the next move.
         rig.MoveTo(onSound);
-        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonNew], 0);
-        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonSound], 0);
+        QCOMPARE(rig.v().toolbar().IsLit(render::kButtonNew), 0);
+        QCOMPARE(rig.v().toolbar().IsLit(render::kButtonSound), 0);
         QCOMPARE(rig.FaceShown(0), 142);
         QCOMPARE(rig.FaceShown(1), 146);
         rig.MoveTo(onSound + QPoint(1, 0));
-        QCOMPARE(rig.v().toolbar().m_bHover[render::kButtonSound], 1);
+        QCOMPARE(rig.v().toolbar().IsLit(render::kButtonSound), 1);
         QCOMPARE(rig.FaceShown(1), 147);
     }
 
@@ -119,8 +119,8 @@ private slots:
         rig.MoveAway();
         rig.MoveTo(QPoint(326 + 30, 40));  // next tileset
         rig.MoveTo(QPoint(46 + 30, 40));   // New, tileset still lit
-        QVERIFY(rig.v().toolbar().m_bHover[render::kButtonNew] &&
-                rig.v().toolbar().m_bHover[render::kButtonTileset]);
+        QVERIFY(rig.v().toolbar().IsLit(render::kButtonNew) &&
+                rig.v().toolbar().IsLit(render::kButtonTileset));
         rig.board().m_nScore = 55;
         const int tileset = rig.v().m_nTileset;
         rig.ClickAt(QPoint(46 + 30, 40));

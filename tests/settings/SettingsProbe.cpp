@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "settings/SessionSettings.h"
 #include "settings/SettingsStore.h"
 #include "tests/settings/Hex.h"
 

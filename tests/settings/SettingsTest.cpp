@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "settings/SessionSettings.h"
 #include "settings/SettingsStore.h"
 
 using settings::GameSettings;
@@ -125,13 +126,14 @@ TEST(ReadGameSettings, TextsAreConvertedTruncatedAndBroughtIntoRange) {
         int expected;
     };
     const std::vector<Case> cases = {
-        // The tileset is kept as stored, whatever it is.
+        // tileset: 0..7, else 0 (the tileset such a number shows); 32-bit, not cut to 16 bits.
         {"NTexture", "3", 3},
-        {"NTexture", "9", 9},
-        {"NTexture", "-3", -3},
+        {"NTexture", "7", 7},
+        {"NTexture", "9", 0},
+        {"NTexture", "-3", 0},
         {"NTexture", "Plastic", 0},
-        {"NTexture", "65542", 65542},  // 32-bit: not cut to 16 bits
-        {"NTexture", "99999999999", INT_MAX},
+        {"NTexture", "65542", 0},
+        {"NTexture", "99999999999", 0},
         // size: 0..5, else the default 0; a 16-bit member keeps the low 16 bits first.
         {"size", "3", 3},
         {"size", " 4x", 4},

@@ -240,7 +240,7 @@ private slots:
             QTest::mouseMove(&view, onScreen(left + render::kButtonPitch * button + 32, 42));
             QTest::mouseMove(&view, onScreen(left + render::kButtonPitch * button + 33, 43));
             for (int other = 0; other < render::kToolbarButtons; ++other)
-                QCOMPARE(view.session().toolbar().m_bHover[other] != 0, other == button);
+                QCOMPARE(view.session().toolbar().IsLit(other) != 0, other == button);
         }
     }
 

@@ -1,0 +1,83 @@
+// Plays a turn frame by frame on the event loop, and holds the input that arrives meanwhile.
+//
+// A turn is worked out at once (each step's board one frame); the player shows the click's frame
+// and the first step at once, then each further step when the one before has been held for the
+// frame time. It reports each frame (framePresented, after the frame is on the screen: the sound
+// of a clearing step follows that signal), the end of the frames while the turn still holds the
+// input (turnEnding: the game over's dialogs run there), and the turn's end at rest
+// (turnFinished). Everything runs on the GUI thread; nothing here waits.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "engine/Puzzle.h"
+
+class CTurnPlayer : public QObject {
+    Q_OBJECT
+
+public:
+    struct Frame {
+        CPuzzle board;
+        bool clearing = false;  // a clearing step: its sound starts with the frame
+    };
+    // One input that waits for the turn to end: board input in the game's pixels, a command or
+    // a key by number.
+    struct Input {
+        enum class Kind { Click, Release, Move, Command, Key } kind = Kind::Click;
+        int a = 0;
+        int b = 0;
+        bool IsBoardInput() const { return kind != Kind::Command; }
+    };
+    // Draws a frame's board and puts it on the screen.
+    using Presenter = std::function<void(const CPuzzle& board)>;
+
+    CTurnPlayer(int frameHoldMs, Presenter present);
+
+    int FrameHoldMs() const { return m_nFrameHoldMs; }
+    // Whether a turn is being played: its frames, or what runs at its end (turnEnding).
+    bool IsBusy() const { return m_bBusy; }
+    // The board on the screen while a turn plays; nullptr at rest.
+    const CPuzzle* ShownBoard() const;
+    // How the turn being played ends (Continue at rest).
+    TurnEnd Ending() const { return m_end; }
+
+    // Plays the frames of a turn that ends as `end` says. At least one frame.
+    void Play(std::vector<Frame> frames, TurnEnd end);
+
+    // Input held until the turn is over; a pointer move replaces a move held just before it.
+    void Hold(const Input& input);
+    bool TakeHeld(Input& input);
+    // Forgets the board input held (clicks, releases, pointer moves and keys): it was meant for
+    // a board that is gone. Commands stay.
+    void DropBoardInput();
+    // The hint frames' blink: ticks during a turn become one tick after it.
+    void HoldTick() { m_bTickHeld = true; }
+    bool TakeTick();
+
+signals:
+    void framePresented(int index, bool clearing);
+    void turnEnding(TurnEnd end, bool changed);
+    void turnFinished();
+
+private:
+    void Present(std::size_t index);
+    void OnFrameDue();
+    void Finish();
+
+    int m_nFrameHoldMs;
+    Presenter m_present;
+    bool m_bBusy = false;
+    std::vector<Frame> m_frames;
+    std::size_t m_nShown = 0;
+    TurnEnd m_end = TurnEnd::Continue;
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    std::deque<Input> m_held;
+    bool m_bTickHeld = false;
+};
