@@ -10,19 +10,14 @@
 #include <QWindow>
 
 #include "app/AboutDlg.h"
+#include "app/SizeStates.h"
+#include "engine/Ranges.h"
 #include "res/ResourceTable.h"
 #include "view/Commands.h"
 
 using cmd::Command;
 
 namespace {
-
-constexpr Qt::WindowStates kSizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-// How long a compositor may take to answer a maximise or full-screen request, and how often the
-// window looks at the answer.
-constexpr int kStateAnswerMs = 2000;
-constexpr int kStateTickMs = 100;
 
 // A menu whose items carry a mark only while they are checked. Styles such as Fusion draw an
 // empty box beside every unchecked item that could be checked; here an unchecked item looks like
@@ -84,7 +79,8 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     QMenu* game = AddMarkMenu(bar, QStringLiteral("Game"));
     QMenu* size = AddMarkMenu(game, QStringLiteral("Size of game"));
     for (int i = 0; i < cmd::kSizeCommands; ++i)
-        AddCommand(size, QStringLiteral("%1 x %1").arg(i + 7), cmd::SizeCommand(i), true);
+        AddCommand(size, QStringLiteral("%1 x %1").arg(engine::EdgeOfSize(i)), cmd::SizeCommand(i),
+                   true);
     QMenu* colors = AddMarkMenu(game, QStringLiteral("Number of colors"));
     AddCommand(colors, QStringLiteral("Easy"), Command::Easy, true);
     AddCommand(colors, QStringLiteral("Middle"), Command::Middle, true);
@@ -127,9 +123,8 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     connect(&m_pView->session(), &CGameSession::windowFitted, this, &CMainFrame::UpdateZoomItems);
     UpdateZoomItems();
 
-    m_pStateTimer = new QTimer(this);
-    m_pStateTimer->setInterval(kStateTickMs);
-    connect(m_pStateTimer, &QTimer::timeout, this, &CMainFrame::OnStateTick);
+    // Fixed size: never maximised or full screen, on X11 or Wayland.
+    new CSizeStates(this);
 
     // The first paint of the view draws the whole game; what waits for the first frame follows it.
     m_pView->installEventFilter(this);
@@ -178,61 +173,4 @@ void CMainFrame::UpdateChecks(QMenu* menu) {
 void CMainFrame::OnAppAbout() {
     CAboutDlg about(this);
     about.exec();
-}
-
-void CMainFrame::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    // The window's state signal comes inside the call that asks for a state, before the request
-    // can be answered; the title bar that Qt draws on Wayland offers maximise and makes that call.
-    if (QWindow* window = windowHandle())
-        connect(window, &QWindow::windowStateChanged, this, &CMainFrame::RefuseSizeStates,
-                Qt::UniqueConnection);
-}
-
-void CMainFrame::RefuseSizeStates() {
-    QWindow* window = windowHandle();
-    const Qt::WindowStates states = window->windowStates();
-    if (!(states & kSizedStates))
-        return;
-    // A Wayland compositor may grant the request anyway and send the size of its whole screen.
-    // A window that keeps another size in that state breaks the protocol (weston ends the
-    // connection, and the program with it), so the window takes whatever size comes, asks to be
-    // restored once that size has been shown, and takes its fixed size back when the compositor
-    // returns it. If no such size comes in time, the compositor let the request be.
-    if (!m_bSizeLifted && QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        m_bSizeLifted = true;
-        m_bGrown = false;
-        m_nStateTicks = 0;
-        window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        m_pStateTimer->start();
-    }
-    window->setWindowStates(states & ~kSizedStates);
-}
-
-void CMainFrame::OnStateTick() {
-    if (m_bGrown) {
-        // A request made before the compositor's size was shown can go unanswered (weston
-        // compares it with the state last shown), so it is repeated until the size comes back.
-        QWindow* window = windowHandle();
-        window->setWindowStates(window->windowStates() & ~kSizedStates);
-    } else if (++m_nStateTicks * kStateTickMs >= kStateAnswerMs) {
-        RestoreFixedSize();
-    }
-}
-
-void CMainFrame::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (!m_bSizeLifted)
-        return;
-    if (size() != maximumSize())
-        m_bGrown = true;
-    else if (m_bGrown)
-        RestoreFixedSize();
-}
-
-void CMainFrame::RestoreFixedSize() {
-    m_bSizeLifted = false;
-    m_bGrown = false;
-    m_pStateTimer->stop();
-    windowHandle()->setMaximumSize(maximumSize());
 }

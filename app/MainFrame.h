@@ -11,7 +11,6 @@
 
 class QAction;
 class QMenu;
-class QTimer;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -34,24 +33,12 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void RefuseSizeStates();
-    void OnStateTick();
-    void RestoreFixedSize();
-
     QAction* AddCommand(QMenu* menu, const QString& text, cmd::Command command, bool checkable);
     void UpdateChecks(QMenu* menu);
     void UpdateZoomItems();
 
     CMyQuorbixView* m_pView = nullptr;
     std::vector<QAction*> m_actions;  // every menu item that carries a command
-    // While a compositor may still send a maximised or full-screen size, the window's own size
-    // limit is lifted (see RefuseSizeStates); m_bGrown tells that such a size has arrived.
-    bool m_bSizeLifted = false;
-    bool m_bGrown = false;
-    int m_nStateTicks = 0;
-    QTimer* m_pStateTimer = nullptr;
 };

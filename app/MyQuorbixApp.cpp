@@ -7,13 +7,9 @@
 
 #include "app/MainFrame.h"
 #include "platform/Bitmaps.h"
+#include "platform/Timings.h"
 
 namespace {
-
-// When the icon and the sound come: a moment after the first frame, and at the latest this long
-// after the start.
-constexpr int kAfterFirstFrameMs = 100;
-constexpr int kLateStartMs = 1000;
 
 // The window's icon, at the sizes title bars, task bars and window lists show it. Every size is
 // decoded when added and kept for the program's life, and an X11 window carries all of them, so
@@ -52,10 +48,10 @@ bool CMyQuorbixApp::InitInstance() {
     // on a machine with two cores the sound library's loading competed with it: they wait a
     // moment longer, far less than any turn can take to be played.
     connect(m_pMainFrame.get(), &CMainFrame::firstFrameShown, this, [this] {
-        QTimer::singleShot(kAfterFirstFrameMs, this, &CMyQuorbixApp::AfterFirstFrame);
+        QTimer::singleShot(timing::kAfterFirstFrameMs, this, &CMyQuorbixApp::AfterFirstFrame);
     });
     // A window that is never painted (started minimised, say) gets them a little later anyway.
-    QTimer::singleShot(kLateStartMs, this, &CMyQuorbixApp::AfterFirstFrame);
+    QTimer::singleShot(timing::kLateStartMs, this, &CMyQuorbixApp::AfterFirstFrame);
     // The window takes the board's size before it is shown: it is mapped once, at its final size,
     // and its first paint is the whole game. (Drawing stays with that paint: decoding the pictures
     // here would only make the mapping later.)

@@ -10,11 +10,11 @@
 #include <utility>
 
 #include "engine/Random.h"
+#include "engine/Ranges.h"
 
 namespace {
 
 constexpr std::int16_t kEmpty = -1;
-constexpr int kTilesets = 8;  // the tilesets a board can be shown in
 
 // Board edges as the loops use them: whatever a field holds, never outside the cell storage.
 int Edge(std::int16_t n) {
@@ -153,7 +153,7 @@ void CPuzzle::Restart(short hideHints, int level) {
 }
 
 void CPuzzle::SetTileset(int n) {
-    m_nTileset = (n >= 0 && n < kTilesets) ? n : 0;
+    m_nTileset = engine::IsTileset(n) ? n : 0;
 }
 
 void CPuzzle::SetHideHints(short value) {

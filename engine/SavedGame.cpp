@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/Ranges.h"
+
 namespace engine {
 
 namespace {
@@ -100,10 +102,10 @@ std::uint32_t Crc32(std::span<const std::uint8_t> bytes) {
 bool EncodeSavedGame(const CPuzzle& puzzle, const SavedGameSettings& settings,
                      SavedGameBytes& out) {
     out.size = 0;
-    if (settings.sizeIndex < 0 || settings.sizeIndex > 5) {
+    if (!IsSizeIndex(settings.sizeIndex)) {
         return false;
     }
-    const int edge = settings.sizeIndex + 7;
+    const int edge = EdgeOfSize(settings.sizeIndex);
     if (puzzle.Cols() != edge || puzzle.Rows() != edge) {
         return false;
     }
@@ -194,11 +196,11 @@ SavedGameError DecodeSavedGame(std::span<const std::uint8_t> bytes, CPuzzle& puz
     const int kindsAdded = static_cast<int>(r.U8());
 
     const bool tournament = s.gameType == 1;
-    if ((s.gameType != 0 && !tournament) || s.sizeIndex > 5 || s.difficulty < -1 ||
-        s.difficulty > 1 || s.tileset > 7) {
+    if (!IsGameType(s.gameType) || !IsSizeIndex(s.sizeIndex) || !IsDifficulty(s.difficulty) ||
+        !IsTileset(s.tileset)) {
         return SavedGameError::BadField;
     }
-    const int edge = s.sizeIndex + 7;
+    const int edge = EdgeOfSize(s.sizeIndex);
     if (bodyLength != kSavedGameFixedBody + static_cast<std::size_t>(edge * edge)) {
         return SavedGameError::BadLength;
     }

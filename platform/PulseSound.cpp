@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Timings.h"
+#include "res/ResourceTable.h"
+
 namespace platform {
 
 namespace {
@@ -97,16 +100,18 @@ const PulseLib& Pa() {
     return *OpenPulse();
 }
 
-const char* const kSampleNames[kSoundCount] = {"quorbix-move", "quorbix-best", "quorbix-win"};
+const char* SampleName(int index) {
+    return PulseSampleName(static_cast<SoundId>(index));
+}
 
 // Without a server, a new connection is tried after a second, then after twice as long each
 // time up to half a minute: the server may start later, or come back soon after a restart. A
 // failed attempt on a missing socket costs microseconds.
-constexpr pa_usec_t kFirstRetryUsec = PA_USEC_PER_SEC;
-constexpr pa_usec_t kLastRetryUsec = 30 * PA_USEC_PER_SEC;
+constexpr pa_usec_t kFirstRetryUsec = timing::kSoundFirstRetryMs * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kLastRetryUsec = timing::kSoundLastRetryMs * PA_USEC_PER_MSEC;
 // At exit the sound playing is cut; the server answers within a millisecond, and exit never
 // waits longer than this for it.
-constexpr pa_usec_t kExitBoundUsec = 100 * PA_USEC_PER_MSEC;
+constexpr pa_usec_t kExitBoundUsec = timing::kSoundExitBoundMs * PA_USEC_PER_MSEC;
 
 pa_sample_format_t FormatOf(const SoundData& d) {
     return d.bitsPerSample == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE;
@@ -348,7 +353,7 @@ void PulseSound::BeginUpload(int index) {
     Upload& u = m_uploads[index];
     u.self = this;
     u.index = index;
-    u.stream = Pa().stream_new(m_context, kSampleNames[index], &format, nullptr);
+    u.stream = Pa().stream_new(m_context, SampleName(index), &format, nullptr);
     if (!u.stream)
         return;
     Pa().stream_set_state_callback(u.stream, &PulseSound::OnUploadState, &u);
@@ -391,9 +396,9 @@ void PulseSound::PlayNow(int index) {
         return;
     }
     CutCurrent();
-    pa_operation* op = Pa().context_play_sample_with_proplist(
-        m_context, kSampleNames[index], nullptr, PA_VOLUME_INVALID, m_playProps,
-        &PulseSound::OnPlaying, this);
+    pa_operation* op = Pa().context_play_sample_with_proplist(m_context, SampleName(index), nullptr,
+                                                              PA_VOLUME_INVALID, m_playProps,
+                                                              &PulseSound::OnPlaying, this);
     if (op) {
         m_unanswered = true;
         Pa().operation_unref(op);
@@ -469,7 +474,7 @@ void PulseSound::CutAtExit() {
 }  // namespace
 
 const char* PulseSampleName(SoundId id) {
-    return kSampleNames[static_cast<int>(id)];
+    return res::Sounds(nullptr)[static_cast<int>(id)].sample;
 }
 
 std::unique_ptr<ISound> CreatePulseSound(std::array<SoundData, kSoundCount> sounds,

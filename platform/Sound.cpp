@@ -17,8 +17,6 @@ namespace platform {
 
 namespace {
 
-const char* const kSoundNames[kSoundCount] = {"MOVE", "BEST", "WIN"};
-
 // A sound that is missing or cannot be read is left empty, and never played. The samples are
 // used where they lie in the program's resources; only a compressed resource is unpacked.
 SoundData LoadSound(const char* name) {
@@ -47,10 +45,14 @@ SoundData LoadSound(const char* name) {
 
 }  // namespace
 
+const char* SoundName(SoundId id) {
+    return res::Sounds(nullptr)[static_cast<int>(id)].name;
+}
+
 std::unique_ptr<ISound> CreateSystemSound() {
     std::array<SoundData, kSoundCount> sounds;
     for (int i = 0; i < kSoundCount; ++i)
-        sounds[i] = LoadSound(kSoundNames[i]);
+        sounds[i] = LoadSound(SoundName(static_cast<SoundId>(i)));
     QString appName = QCoreApplication::applicationName();
     if (appName.isEmpty())
         appName = QStringLiteral("Quorbix");

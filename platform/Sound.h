@@ -10,6 +10,9 @@ namespace platform {
 enum class SoundId { Move, Best, Win };
 inline constexpr int kSoundCount = 3;
 
+// The name of a sound, as the game's resources know it: "MOVE", "BEST", "WIN".
+const char* SoundName(SoundId id);
+
 class ISound {
 public:
     virtual ~ISound() = default;

@@ -48,9 +48,9 @@ constexpr BitmapEntry kBitmaps[] = {
 };
 
 constexpr SoundEntry kSounds[] = {
-    {"MOVE", ":/res/sounds/move.wav", 44100, 16},
-    {"BEST", ":/res/sounds/best.wav", 11025, 8},
-    {"WIN", ":/res/sounds/win.wav", 11025, 16},
+    {"MOVE", "quorbix-move", ":/res/sounds/move.wav", 44100, 16},
+    {"BEST", "quorbix-best", ":/res/sounds/best.wav", 11025, 8},
+    {"WIN", "quorbix-win", ":/res/sounds/win.wav", 11025, 16},
 };
 
 }  // namespace

@@ -95,11 +95,13 @@ struct BitmapEntry {
     int depth;         // bits per pixel of the 1x indexed-colour PNG (4 or 8)
 };
 
+// The sounds, in the order of platform::SoundId (Move, Best, Win).
 struct SoundEntry {
-    const char* name;   // "MOVE", "BEST", "WIN"
-    const char* path;   // Qt resource path, ":/res/sounds/<file>"
-    int sampleRate;     // samples per second
-    int bitsPerSample;  // 8 or 16
+    const char* name;    // "MOVE", "BEST", "WIN"
+    const char* sample;  // the name the sound server keeps it under
+    const char* path;    // Qt resource path, ":/res/sounds/<file>"
+    int sampleRate;      // samples per second
+    int bitsPerSample;   // 8 or 16
 };
 
 // The whole table, for tests and tools.

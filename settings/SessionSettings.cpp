@@ -56,7 +56,7 @@ GameSettings Normalised(GameSettings s) {
     if (s.hideHints != 1) {
         s.hideHints = 0;
     }
-    if (s.gameType != kSimpleGame && s.gameType != kTournamentGame) {
+    if (!IsGameType(s.gameType)) {
         s.gameType = defaults.gameType;
     }
     return s;
@@ -121,7 +121,7 @@ void SessionSettings::SetTileset(int tileset) {
 }
 
 void SessionSettings::SetGameType(int gameType) {
-    if (gameType != kSimpleGame && gameType != kTournamentGame) {
+    if (!IsGameType(gameType)) {
         return;
     }
     m_values.gameType = gameType;

@@ -6,36 +6,24 @@
 
 #include <cstdint>
 
+#include "engine/Ranges.h"
 #include "settings/SettingsStore.h"
 
 namespace settings {
 
-// Board sizes: size index 0 .. 5, a board of edge 7 .. 12.
-inline constexpr int kSizeCount = 6;
-inline constexpr int kSmallestEdge = 7;
-// Difficulties ("Number of colors"): Easy, Middle, Hard.
-inline constexpr int kEasy = -1;
-inline constexpr int kMiddle = 0;
-inline constexpr int kHard = 1;
-// Tilesets 0 .. 7, in the order of the "Tilesets" menu.
-inline constexpr int kTilesetCount = 8;
-// Game types.
-inline constexpr int kSimpleGame = 0;
-inline constexpr int kTournamentGame = 1;
-
-constexpr bool IsSizeIndex(int n) {
-    return n >= 0 && n < kSizeCount;
-}
-constexpr bool IsDifficulty(int n) {
-    return n >= kEasy && n <= kHard;
-}
-constexpr bool IsTileset(int n) {
-    return n >= 0 && n < kTilesetCount;
-}
-// The board edge, in cells, of size index n.
-constexpr int EdgeOfSize(int sizeIndex) {
-    return kSmallestEdge + sizeIndex;
-}
+// The ranges of the settings (engine/Ranges.h), under the names the settings use.
+using engine::EdgeOfSize;
+using engine::IsDifficulty;
+using engine::IsGameType;
+using engine::IsSizeIndex;
+using engine::IsTileset;
+using engine::kEasy;
+using engine::kHard;
+using engine::kMiddle;
+using engine::kSimpleGame;
+using engine::kSizeCount;
+using engine::kTilesetCount;
+using engine::kTournamentGame;
 
 // The tile size, in pixels, for a board of size index `sizeIndex` on a screen `screenHeight`
 // pixels high: 40, or 30 where the window of a 40-pixel board would not fit the screen's height.

@@ -33,8 +33,6 @@ constexpr double kSilence = 1e-3;
 // the matching goes by blocks of 5 ms.
 constexpr std::size_t kSlack = 441;
 
-const char* const kNames[platform::kSoundCount] = {"MOVE", "BEST", "WIN"};
-
 QByteArray ResourceBytes(const char* name) {
     QFile file(QString::fromLatin1(res::SoundPath(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -274,8 +272,9 @@ class SoundServerTest : public QObject {
 private slots:
     void initTestCase() {
         for (int i = 0; i < platform::kSoundCount; ++i) {
-            m_refs[i] = pulserig::Reference(Bytes(ResourceBytes(kNames[i])));
-            QVERIFY2(!m_refs[i].empty(), kNames[i]);
+            m_refs[i] = pulserig::Reference(
+                Bytes(ResourceBytes(platform::SoundName(static_cast<platform::SoundId>(i)))));
+            QVERIFY2(!m_refs[i].empty(), platform::SoundName(static_cast<platform::SoundId>(i)));
         }
         QCOMPARE(m_refs[0].size(), std::size_t{15096 / 2});  // MOVE: 44100 Hz, 16 bits
         std::string why;
