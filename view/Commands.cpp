@@ -133,6 +133,10 @@ void CGameSession::NewBoard() {
     m_puzzle.NewBoard(edge, edge, static_cast<short>(m_settings.Difficulty()),
                       static_cast<short>(m_settings.HideHints()), 0);
     m_puzzle.SetTournament(m_settings.GameType());
+    m_bMoved = false;
+    // Input under way belongs to the board that is gone: a press ends, and the keyboard cursor
+    // stays on the new board, which may be smaller.
+    m_input.EndDrag();
     m_input.ClampCursor(m_puzzle.Cols(), m_puzzle.Rows());
 }
 
@@ -179,6 +183,19 @@ void CGameSession::OnGetHints() {
 void CGameSession::OnGameType(int gameType) {
     m_settings.SetGameType(gameType);
     OnNewGame();
+}
+
+void CGameSession::OnGameTypeKey() {
+    // One stray key press must not end a long game: with moves made, the player is asked.
+    if (m_bMoved) {
+        const QString question =
+            m_settings.IsTournament()
+                ? QStringLiteral("Start a simple game? The game in progress will be lost.")
+                : QStringLiteral("Start a tournament game? The game in progress will be lost.");
+        if (!m_host.Confirm(question))
+            return;
+    }
+    PressToolbarButton(render::kButtonType);
 }
 
 void CGameSession::OnNextTileset() {

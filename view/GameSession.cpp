@@ -39,10 +39,7 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
     connect(&m_player, &CTurnPlayer::framePresented, this,
             [this](int index, bool) { emit framePresented(index); });
     connect(&m_player, &CTurnPlayer::turnEnding, this, &CGameSession::OnTurnEnding);
-    connect(&m_player, &CTurnPlayer::turnFinished, this, [this] {
-        emit turnFinished();
-        RunHeld();
-    });
+    connect(&m_player, &CTurnPlayer::turnFinished, this, &CGameSession::OnTurnFinished);
     connect(&m_blinkTimer, &QTimer::timeout, this, &CGameSession::OnTimer);
 }
 
@@ -290,7 +287,7 @@ void CGameSession::OnKey(Key key) {
             PressToolbarButton(render::kButtonHints);
             break;
         case Key::GameType:
-            PressToolbarButton(render::kButtonType);
+            OnGameTypeKey();
             break;
         case Key::NextTileset:
             PressToolbarButton(render::kButtonTileset);
@@ -361,19 +358,56 @@ void CGameSession::PlayTurn(int x, int y) {
 
 void CGameSession::OnTurnEnding(TurnEnd end, bool changed) {
     // A turn that moved tiles leaves a new game at rest: keep it.
-    if (changed && end != TurnEnd::GameOver)
-        SaveGame();
+    if (changed) {
+        m_bMoved = true;
+        if (end != TurnEnd::GameOver)
+            SaveGame();
+    }
     switch (end) {
         case TurnEnd::NextLevel:
             RedrawGame();
+            RestartBlink();
             break;
         case TurnEnd::GameOver:
+            // Clicks and keys made on the finished board are not for the next one; commands
+            // from the menus still run.
+            m_player.DropBoardInput();
             GameOver();  // records the result and starts a new game
+            m_player.DropBoardInput();
             RedrawGame();
+            RestartBlink();
             break;
         case TurnEnd::Continue:
             break;
     }
+}
+
+void CGameSession::RestartBlink() {
+    // A new board drawn whole shows its hint frames for a whole phase: ticks that fell during
+    // the frames or the end-of-game dialogs would hide them at once, out of step.
+    m_player.DropTick();
+    if (m_blinkTimer.isActive())
+        m_blinkTimer.start();
+}
+
+void CGameSession::OnTurnFinished() {
+    emit turnFinished();
+    if (m_bCloseAfterTurn) {
+        // The end of the game has run: the window closes now, from the event loop.
+        m_bCloseAfterTurn = false;
+        QTimer::singleShot(0, this, [this] { m_host.CloseWindow(); });
+        return;
+    }
+    RunHeld();
+}
+
+bool CGameSession::MayClose() {
+    if (!m_player.IsBusy() || m_player.Ending() != TurnEnd::GameOver)
+        return true;
+    // The turn ends the game: its result is recorded before the window goes.
+    m_bCloseAfterTurn = true;
+    m_player.FinishSoon();
+    return false;
 }
 
 void CGameSession::GameOver() {

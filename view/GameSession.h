@@ -63,6 +63,10 @@ public:
     // screen's available area less the window's frame, its menu bar and the view's edge. The
     // zoomed view never grows past it.
     virtual QSize ScreenRoom() const = 0;
+    // Asks the player a yes-or-no question (modal); true for yes.
+    virtual bool Confirm(const QString& question) = 0;
+    // Closes the window (the end of the game the player closed it in has run).
+    virtual void CloseWindow() = 0;
 };
 
 // A length of the game's drawing in the window system's logical pixels at `zoom` percent,
@@ -133,6 +137,10 @@ public:
     // Puts a board in play in place of the one at rest, and shows it (a game read back, or a
     // test's board).
     void LoadBoard(const CPuzzle& board);
+    // The window is asked to close. False while a turn that ends the game plays: its result is
+    // not lost, so the turn is played out at once, the end of the game runs (its dialogs), and
+    // then the session closes the window itself.
+    bool MayClose();
     // Waits, at most `ms`, until the kept game on disk is up to date; false when it is not yet.
     bool FlushSavedGame(int ms) { return m_saver.Flush(ms); }
 
@@ -151,6 +159,7 @@ private:
     void DrawToolbarButton(int index);
     void FitWindowToBoard();
     void OnTimer();
+    void RestartBlink();
     void Hold(CTurnPlayer::Input::Kind kind, int a, int b = 0);
     void RunHeld();
 
@@ -160,6 +169,7 @@ private:
     void ClearSelection();
     void PlayTurn(int x, int y);
     void OnTurnEnding(TurnEnd end, bool changed);
+    void OnTurnFinished();
     void GameOver();
 
     // Commands.
@@ -170,6 +180,9 @@ private:
     void OnTilesetCommand(int tileset);
     void OnGetHints();
     void OnGameType(int gameType);
+    // The game-type key: as the button, but a game with moves made is thrown away only when
+    // the player says so.
+    void OnGameTypeKey();
     void OnNextTileset();
     void OnSoundSwitch();
     void OnZoomCommand(cmd::Command command);
@@ -195,7 +208,9 @@ private:
 
     int m_nTileSize = 40;
     bool m_bLayoutPending = true;
-    int m_nShownZoom = 100;    // shown since the last window fit
-    bool m_bPainting = false;  // inside the window's paint: the paint itself presents
-    bool m_bCreated = false;   // OnCreate has made the first board
+    int m_nShownZoom = 100;          // shown since the last window fit
+    bool m_bPainting = false;        // inside the window's paint: the paint itself presents
+    bool m_bCreated = false;         // OnCreate has made the first board
+    bool m_bMoved = false;           // a move has been made in the game in play
+    bool m_bCloseAfterTurn = false;  // the window closes once the turn being played is over
 };

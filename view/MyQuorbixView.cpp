@@ -1,6 +1,7 @@
 // The game view: paint, input, the window fit, and the session's requests for dialogs and help.
 #include "view/MyQuorbixView.h"
 
+#include <QCloseEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
@@ -316,8 +317,41 @@ bool CMyQuorbixView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
+bool CMyQuorbixView::Confirm(const QString& question) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), question,
+                    QMessageBox::Yes | QMessageBox::No, window());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void CMyQuorbixView::CloseWindow() {
+    window()->close();
+}
+
+void CMyQuorbixView::closeEvent(QCloseEvent* event) {
+    // The view is a window of its own (tests): the session decides as for the main window.
+    if (!m_session.MayClose()) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+bool CMyQuorbixView::eventFilter(QObject* watched, QEvent* event) {
+    // The main window is asked to close while a turn that ends the game plays: the session
+    // plays it out, runs the end of the game, and closes the window itself.
+    if (watched == window() && watched != this && event->type() == QEvent::Close &&
+        !m_session.MayClose()) {
+        event->ignore();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void CMyQuorbixView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (window() != this)
+        window()->installEventFilter(this);
     // The board takes the keys from the start.
     setFocus(Qt::OtherFocusReason);
 }

@@ -49,6 +49,8 @@ protected:
     bool event(QEvent* event) override;
     bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -61,6 +63,8 @@ private:
     void ShowHelp() override;
     void ShowBestResults(bool tournament) override;
     QSize ScreenRoom() const override;
+    bool Confirm(const QString& question) override;
+    void CloseWindow() override;
 
     int MenuHeight() const;
     // Gives the surface the ratio of the screen and the zoom; true when that changed it.

@@ -33,6 +33,16 @@ void CTurnPlayer::Play(std::vector<Frame> frames, TurnEnd end) {
     }
 }
 
+void CTurnPlayer::FinishSoon() {
+    if (!m_bBusy || m_frames.empty())
+        return;
+    m_timer.stop();
+    QTimer::singleShot(0, this, [this] {
+        if (m_bBusy && !m_frames.empty() && !m_timer.isActive())
+            Finish();
+    });
+}
+
 void CTurnPlayer::Present(std::size_t index) {
     m_nShown = index;
     m_present(m_frames[index].board);

@@ -49,6 +49,9 @@ public:
 
     // Plays the frames of a turn that ends as `end` says. At least one frame.
     void Play(std::vector<Frame> frames, TurnEnd end);
+    // Skips the frames left and ends the turn now (from the event loop: the end of a turn may
+    // open dialogs).
+    void FinishSoon();
 
     // Input held until the turn is over; a pointer move replaces a move held just before it.
     void Hold(const Input& input);
@@ -59,6 +62,8 @@ public:
     // The hint frames' blink: ticks during a turn become one tick after it.
     void HoldTick() { m_bTickHeld = true; }
     bool TakeTick();
+    // A full redraw shows the hint frames and starts their cycle again: a held tick is void.
+    void DropTick() { m_bTickHeld = false; }
 
 signals:
     void framePresented(int index, bool clearing);
