@@ -29,7 +29,8 @@ void ToStderr(const std::string& line) {
 }  // namespace
 
 struct SavedGameWriter::Shared {
-    std::shared_ptr<SavedGameStore> store;
+    SaveFn save;
+    RemoveFn remove;
     std::mutex mutex;
     std::condition_variable changed;
     std::optional<Job> waiting;  // the latest request not yet taken by the worker
@@ -48,12 +49,10 @@ struct SavedGameWriter::Shared {
             waiting.reset();
             const std::uint64_t upTo = asked;
             lock.unlock();
-            if (store) {
-                if (job.save) {
-                    store->Save(job.board, job.settings);
-                } else {
-                    store->Remove();
-                }
+            if (job.save) {
+                save(job.board, job.settings);
+            } else {
+                remove();
             }
             lock.lock();
             done = upTo;
@@ -62,9 +61,21 @@ struct SavedGameWriter::Shared {
     }
 };
 
-SavedGameWriter::SavedGameWriter(std::shared_ptr<SavedGameStore> store, Report report)
-    : m_pShared(std::make_shared<Shared>()), m_report(report ? report : &ToStderr) {
-    m_pShared->store = std::move(store);
+SavedGameWriter::SavedGameWriter(std::shared_ptr<SavedGameStore> store)
+    : SavedGameWriter(
+          [store](const CPuzzle& board, const engine::SavedGameSettings& settings) {
+              if (store)
+                  store->Save(board, settings);
+          },
+          [store] {
+              if (store)
+                  store->Remove();
+          }) {}
+
+SavedGameWriter::SavedGameWriter(SaveFn save, RemoveFn remove, Report report)
+    : m_pShared(std::make_shared<Shared>()), m_report(report ? std::move(report) : &ToStderr) {
+    m_pShared->save = std::move(save);
+    m_pShared->remove = std::move(remove);
     // The thread holds the shared state itself, so it may outlive this object.
     m_worker = std::thread([shared = m_pShared] { shared->Run(); });
 }

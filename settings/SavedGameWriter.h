@@ -4,11 +4,13 @@
 // run in the order they were made.
 //
 // Thread rules: every member function is called from one thread (the GUI thread); the worker
-// only runs the store's Save and Remove. The worker and everything it uses (the store, the
-// board it writes) are kept alive by shared ownership, so nothing it reads can go away before
-// it stops, even when Close gives up waiting for it.
+// only runs the two functions it is given (the store's Save and Remove). The worker and
+// everything it uses (the functions and what they hold, the board it writes) are kept alive by
+// shared ownership, so nothing it reads can go away before it stops, even when Close gives up
+// waiting for it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -22,10 +24,16 @@ class SavedGameStore;
 
 class SavedGameWriter {
 public:
+    using SaveFn = std::function<void(const CPuzzle& board, const engine::SavedGameSettings&)>;
+    using RemoveFn = std::function<void()>;
     // Where a line goes that says what could not be written in time; empty: stderr.
-    using Report = void (*)(const std::string& line);
+    using Report = std::function<void(const std::string& line)>;
 
-    explicit SavedGameWriter(std::shared_ptr<SavedGameStore> store, Report report = nullptr);
+    // Writes to `store` (none: the requests are taken and dropped).
+    explicit SavedGameWriter(std::shared_ptr<SavedGameStore> store);
+    // Runs `save` and `remove` on the worker (they must be safe to run there); tests give their
+    // own.
+    SavedGameWriter(SaveFn save, RemoveFn remove, Report report = {});
     // Close(0): what is still asked for is reported, not waited for.
     ~SavedGameWriter();
     SavedGameWriter(const SavedGameWriter&) = delete;
