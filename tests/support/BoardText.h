@@ -96,6 +96,15 @@ inline void SetRows(CPuzzle& board, const Rows& rows) {
     board.SetState(s);
 }
 
+// Changes some of a board's values through its state, as in
+//     Edit(board, [](CPuzzle::State& s) { s.score = 77; });
+template <class Change>
+void Edit(CPuzzle& board, Change&& change) {
+    CPuzzle::State s = board.GetState();
+    change(s);
+    board.SetState(s);
+}
+
 // Puts kind `kind` (-1 empty) into cell (x, y) of the cell storage; nothing else changes.
 inline void SetCell(CPuzzle& board, int x, int y, int kind) {
     CPuzzle::State s = board.GetState();
