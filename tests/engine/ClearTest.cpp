@@ -193,18 +193,18 @@ TEST(RefillStep, DrawsEachNewTileFromTheGenerator) {
 
 TEST(Settle, HookSeesEachStepThatChangedTheBoard) {
     // One run of three in the bottom row: one clear, one fall step (the tiles above drop one
-    // cell), then one refill step brings a new tile into each of the three columns.
+    // cell), then one refill step brings a new tile into each of the three columns; the three
+    // new tiles of this seed make no run, so the loop ends there.
     CPuzzle p = MakeBoard({"BCD", "AAA"}, {.kinds = 15});
     engine::SeedRandom(3);
     std::vector<SettleStep> steps;
     p.Settle([&](SettleStep s) { steps.push_back(s); });
-    ASSERT_GE(steps.size(), 3u);
-    EXPECT_EQ(steps[0], SettleStep::Clear);
-    EXPECT_EQ(steps[1], SettleStep::Fall);
-    EXPECT_EQ(steps[2], SettleStep::Refill);
+    EXPECT_EQ(steps,
+              (std::vector<SettleStep>{SettleStep::Clear, SettleStep::Fall, SettleStep::Refill}));
     EXPECT_FALSE(test_support::HasEmptyCell(p));
     EXPECT_FALSE(test_support::HasRun(p));
-    EXPECT_EQ(p.Cell(0, 1), 1);  // the B fell onto the bottom row
+    EXPECT_EQ(BoardText(p).substr(3), "/BCD");  // the row above fell onto the bottom row
+    EXPECT_EQ(p.GetScore(), 6);
 }
 
 }  // namespace
