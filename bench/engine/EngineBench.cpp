@@ -38,7 +38,7 @@ void BM_NewBoard(benchmark::State& state) {
         const auto start = std::chrono::steady_clock::now();
         board.NewBoard(edge, edge, difficulty, 0, level);
         const auto stop = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(board.m_grid);
+        benchmark::DoNotOptimize(board);
         if (micros.size() < micros.capacity()) {
             micros.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
         }
@@ -47,7 +47,7 @@ void BM_NewBoard(benchmark::State& state) {
     if (!micros.empty()) {
         state.counters["p99_us"] = micros[micros.size() * 99 / 100];
         state.counters["max_us"] = micros.back();
-        state.counters["kinds"] = board.m_nKinds - board.m_nKindsAdded;
+        state.counters["kinds"] = board.Kinds() - board.KindsAdded();
     }
 }
 
@@ -98,11 +98,8 @@ void BM_Turn(benchmark::State& state) {
     for (auto _ : state) {
         board = boards[i];
         const autoplay::Move& m = moves[i];
-        board.PlayClick(autoplay::CellPixelX(board, m.x1), autoplay::CellPixelY(board, m.y1), 0, 0,
-                        noClick, noStep);
-        benchmark::DoNotOptimize(board.PlayClick(autoplay::CellPixelX(board, m.x2),
-                                                 autoplay::CellPixelY(board, m.y2), 0, 0, noClick,
-                                                 noStep));
+        board.PlayClick(m.x1, m.y1, 0, 0, noClick, noStep);
+        benchmark::DoNotOptimize(board.PlayClick(m.x2, m.y2, 0, 0, noClick, noStep));
         i = (i + 1) % boards.size();
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
 #include "render/Layout.h"
+#include "render/PuzzleDraw.h"
 #include "res/ResourceTable.h"
 
 namespace {
@@ -47,19 +48,18 @@ void FullRedraw(benchmark::State& state) {
     const bool tournament = state.range(1) != 0;
     const double ratio = static_cast<double>(state.range(2)) / 100;
     state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
-    g_nTileSize = tile;
     CPuzzle board;
     board.SetTileset(4);
     board.SetTournament(tournament ? 1 : 0);
     board.NewBoard(kEdge, kEdge, 0, 0, 0);
-    board.m_nSelX = 5;
-    board.m_nSelY = 5;
+    board.Select(5, 5);
     platform::Surface surface;
     surface.setRatio(ratio);
     surface.resize(ViewWidth(tile), ViewHeight(tile), 0xEFEFEF);
-    board.Draw(surface);  // the larger pictures are decoded at their first use
+    render::PuzzleDraw draw(board, tile, surface);
+    draw.Draw();  // the larger pictures are decoded at their first use
     for (auto _ : state) {
-        board.Draw(surface);
+        draw.Draw();
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
@@ -83,19 +83,19 @@ BENCHMARK(FullRedraw)
 void FirstDraw(benchmark::State& state) {
     const bool real = EnsurePictures();
     state.SetLabel(real ? "game pictures" : "stand-in pictures");
-    g_nTileSize = 40;
     const int edge = static_cast<int>(state.range(0));
     CPuzzle board;
     board.NewBoard(edge, edge, 0, 0, 0);
     platform::Surface surface;
     surface.resize(render::WindowClientWidth(edge, 40) - render::kViewInset,
                    render::WindowClientHeight(edge, 40) - render::kViewInset, 0xEFEFEF);
+    render::PuzzleDraw draw(board, 40, surface);
     for (auto _ : state) {
         state.PauseTiming();
         if (real)
             platform::Bitmaps::Forget();
         state.ResumeTiming();
-        board.Draw(surface);
+        draw.Draw();
         benchmark::DoNotOptimize(surface.image().constBits());
     }
 }
@@ -104,18 +104,18 @@ BENCHMARK(FirstDraw)->ArgName("edge")->Arg(8)->Arg(12)->Unit(benchmark::kMicrose
 // One timer tick: the hint frames inverted, band by band.
 void ToggleHints(benchmark::State& state) {
     state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
-    g_nTileSize = 40;
     CPuzzle board;
     board.NewBoard(kEdge, kEdge, 0, 0, 0);
     platform::Surface surface;
     surface.setRatio(static_cast<double>(state.range(0)) / 100);
     surface.resize(ViewWidth(40), ViewHeight(40), 0xEFEFEF);
-    board.Draw(surface);
+    render::PuzzleDraw draw(board, 40, surface);
+    draw.Draw();
     for (auto _ : state) {
-        board.ToggleHintFrames(surface);
+        draw.ToggleHintFrames();
         benchmark::DoNotOptimize(surface.image().constBits());
     }
-    state.counters["hinted"] = board.m_nHints;
+    state.counters["hinted"] = board.FindMoves().listed;
 }
 BENCHMARK(ToggleHints)
     ->ArgName("ratio%")

@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "platform/Bitmaps.h"
 #include "platform/Sound.h"
+#include "render/Layout.h"
 #include "settings/SettingsStore.h"
 #include "view/MyQuorbixView.h"
 
@@ -25,6 +26,9 @@ namespace {
 std::time_t FixedClock() {
     return 1700000000;
 }
+
+// The tile size of a 12 x 12 board on a screen 1080 pixels high.
+constexpr int kTile = 40;
 
 class NoSound : public platform::ISound {
 public:
@@ -49,7 +53,7 @@ struct Game {
     std::unique_ptr<CMyQuorbixView> view;
     CPuzzle start;  // the board with the first cell of the move selected
     bench::Move move;
-    int px = 0, py = 0;
+    int px = 0, py = 0;  // the middle of the move's second cell in the view
 
     Game() {
         engine::SetClock(&FixedClock);
@@ -67,11 +71,9 @@ struct Game {
         QCoreApplication::processEvents();
         move = bench::LongestMove(view->session().m_puzzle);
         start = view->session().m_puzzle;
-        start.m_nSelX = static_cast<short>(move.fromX);
-        start.m_nSelY = static_cast<short>(move.fromY);
-        const int t = start.m_nTileW;
-        px = 2 * t + move.toX * t + t / 2;
-        py = 105 + move.toY * t + t / 2;
+        start.Select(move.fromX, move.fromY);
+        px = render::CellLeft(move.toX, kTile) + kTile / 2;
+        py = render::CellTop(move.toY, kTile) + kTile / 2;
     }
 };
 
@@ -87,8 +89,8 @@ void TurnComputed(benchmark::State& state) {
         CPuzzle board = game.start;
         steps = 0;
         board.PlayClick(
-            game.px, game.py, 0, 0, [] {}, [&](SettleStep) { ++steps; });
-        benchmark::DoNotOptimize(board.m_grid);
+            game.move.toX, game.move.toY, 0, 0, [] {}, [&](SettleStep) { ++steps; });
+        benchmark::DoNotOptimize(board);
     }
     state.counters["frames"] = steps + 1;
 }

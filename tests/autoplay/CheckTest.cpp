@@ -6,9 +6,17 @@
 
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
+#include "tests/support/BoardText.h"
 #include "tools/autoplay/AutoPlay.h"
 
 namespace {
+
+using test_support::SetCell;
+
+// 9 x 9 without a move: kind (x + y) mod 9.
+const test_support::Rows kNoMove9 = {"ABCDEFGHI", "BCDEFGHIA", "CDEFGHIAB",
+                                     "DEFGHIABC", "EFGHIABCD", "FGHIABCDE",
+                                     "GHIABCDEF", "HIABCDEFG", "IABCDEFGH"};
 
 std::time_t FixedSecond() {
     return 4242;
@@ -32,12 +40,22 @@ TEST_F(AutoPlayChecks, CatchesEveryBrokenInvariant) {
         const char* message;
     };
     const Breakage cases[] = {
-        {"empty cell", [](CPuzzle& p) { p.m_grid[4][4] = -1; }, "empty cell at 4,4"},
-        {"unknown kind", [](CPuzzle& p) { p.m_grid[2][3] = p.m_nKinds; }, "unknown kind"},
-        {"run", [](CPuzzle& p) { p.m_grid[0][0] = p.m_grid[1][0] = p.m_grid[2][0] = 0; },
+        {"empty cell", [](CPuzzle& p) { SetCell(p, 4, 4, -1); }, "empty cell at 4,4"},
+        {"unknown kind", [](CPuzzle& p) { SetCell(p, 2, 3, p.Kinds()); }, "unknown kind"},
+        {"run",
+         [](CPuzzle& p) {
+             for (int x = 0; x < 3; ++x)
+                 SetCell(p, x, 0, 0);
+         },
          "run left"},
-        {"selection", [](CPuzzle& p) { p.m_nSelX = p.m_nSelY = 1; }, "still selected"},
-        {"kinds", [](CPuzzle& p) { p.m_nKinds = 16; }, "kinds out of range"},
+        {"selection", [](CPuzzle& p) { test_support::SetSelection(p, 1, 1); }, "still selected"},
+        {"no kinds",
+         [](CPuzzle& p) {
+             CPuzzle::State s = p.GetState();
+             s.kinds = 0;
+             p.SetState(s);
+         },
+         "kinds out of range: 0"},
     };
     for (const Breakage& b : cases) {
         CPuzzle broken = board;
@@ -50,12 +68,7 @@ TEST_F(AutoPlayChecks, CatchesEveryBrokenInvariant) {
 
 TEST_F(AutoPlayChecks, CatchesAnEndThatDoesNotMatchTheMoves) {
     EXPECT_NE(autoplay::CheckSettled(board, false).find("ended with"), std::string::npos);
-    // 9 x 9 without a move: kind (x + y) mod 9.
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y)
-            board.m_grid[x][y] = static_cast<std::int16_t>((x + y) % 9);
-    }
-    board.m_nKinds = 9;
+    board = test_support::MakeBoard(kNoMove9, {.kinds = 9});
     EXPECT_EQ(autoplay::CheckSettled(board, false), "");
     EXPECT_NE(autoplay::CheckSettled(board, true).find("without a move"), std::string::npos);
 }
@@ -65,26 +78,21 @@ TEST_F(AutoPlayChecks, StrategiesPickMovesTheBoardAccepts) {
         const autoplay::Move m = autoplay::ChooseMove(board, strategy);
         ASSERT_TRUE(m.valid());
         CPuzzle copy = board;
-        copy.ClickAt(autoplay::CellPixelX(copy, m.x1), autoplay::CellPixelY(copy, m.y1));
-        copy.ClickAt(autoplay::CellPixelX(copy, m.x2), autoplay::CellPixelY(copy, m.y2));
-        EXPECT_EQ(copy.m_nSelX, -1) << "the swap was made";
+        copy.ClickAt(m.x1, m.y1);
+        copy.ClickAt(m.x2, m.y2);
+        EXPECT_FALSE(copy.HasSelection()) << "the swap was made";
+        EXPECT_NE(test_support::BoardText(copy), test_support::BoardText(board));
     }
 }
 
 TEST_F(AutoPlayChecks, GreedyTakesTheSwapThatScoresMost) {
-    // 9 x 9 without a move: kind (x + y) mod 9; then some moves of different worth.
-    for (int x = 0; x < 9; ++x) {
-        for (int y = 0; y < 9; ++y)
-            board.m_grid[x][y] = static_cast<std::int16_t>((x + y) % 9);
-    }
-    board.m_nKinds = 9;
-    // Moving (2, 1) up gives row 0 a run of three.
-    board.m_grid[0][0] = board.m_grid[1][0] = 0;
-    board.m_grid[2][1] = 0;
-    // Row 7 holds kind 8 at x 1, 3, 4, 6 and 7: moving (2, 6) down makes four, moving (5, 6)
+    // kNoMove9 with some moves of different worth. Moving (2, 1) up gives row 0 a run of three
+    // A's. Row 7 holds I at x 1, 3, 4, 6 and 7: moving (2, 6) down makes four, moving (5, 6)
     // down makes five.
-    board.m_grid[3][7] = board.m_grid[4][7] = board.m_grid[6][7] = board.m_grid[7][7] = 8;
-    board.m_grid[5][6] = 8;
+    board =
+        test_support::MakeBoard({"AACDEFGHI", "BCAEFGHIA", "CDEFGHIAB", "DEFGHIABC", "EFGHIABCD",
+                                 "FGHIABCDE", "GHIABIDEF", "HIAIIDIIG", "IABCDEFGH"},
+                                {.kinds = 9});
     ASSERT_EQ(autoplay::CheckSettled(board, true), "");
     const autoplay::Move m = autoplay::ChooseMove(board, autoplay::Strategy::Greedy);
     const bool fiveRun = m.x1 == 5 && m.y1 == 6 && m.x2 == 5 && m.y2 == 7;

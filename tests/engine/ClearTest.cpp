@@ -3,13 +3,13 @@
 
 #include <vector>
 
-#include "BoardText.h"
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
+#include "tests/support/BoardText.h"
 
-using testing_board::BoardText;
-using testing_board::Join;
-using testing_board::SetBoard;
+using test_support::BoardText;
+using test_support::Join;
+using test_support::MakeBoard;
 
 namespace {
 
@@ -25,66 +25,63 @@ class ClearRunsTable : public ::testing::TestWithParam<ClearCase> {};
 
 TEST_P(ClearRunsTable, EmptiesEveryRunAndScoresIt) {
     const ClearCase& c = GetParam();
-    CPuzzle p;
-    SetBoard(p, c.board);
-    p.m_nDifficulty = static_cast<std::int16_t>(c.difficulty);
-    p.m_nKinds = 15;  // no kind step in the way
+    // Fifteen kinds: no kind step in the way.
+    CPuzzle p = MakeBoard(c.board, {.kinds = 15, .difficulty = c.difficulty});
     const int changed = p.ClearRuns();
     EXPECT_EQ(BoardText(p), Join(c.after));
-    EXPECT_EQ(p.m_nScore, c.points);
-    EXPECT_EQ(p.m_nProgress, c.points);
+    EXPECT_EQ(p.GetScore(), c.points);
+    EXPECT_EQ(p.Progress(), c.points);
     EXPECT_EQ(changed, c.points > 0 ? 1 : 0);
 }
 
 const ClearCase kClearCases[] = {
-    {"NoRun", {"abab", "baba", "abab"}, 0, {"abab", "baba", "abab"}, 0},
-    {"RowRunAtRightEdge", {"cbaaa", "abcab", "bcabc"}, 0, {"cb...", "abcab", "bcabc"}, 6},
-    {"ColumnRunAtBottomEdge", {"abc", "bab", "cab", "acb"}, 0, {"abc", "ba.", "ca.", "ac."}, 6},
-    {"RunOfFourOnMiddle", {"aaaab", "bcbcd"}, 0, {"....b", "bcbcd"}, 8},
-    {"RunOfThreeOnEasy", {"bbbc", "cacd"}, -1, {"...c", "cacd"}, 3},
-    {"RunOfThreeOnHard", {"bbbc", "cacd"}, 1, {"...c", "cacd"}, 9},
-    {"RunOfSevenScoresItsLength", {"aaaaaaa", "bcbcbcb"}, 0, {".......", "bcbcbcb"}, 14},
-    {"TwoRunsInOneRow", {"aaabccc", "bcbcbab"}, 0, {"...b...", "bcbcbab"}, 12},
-    {"WholeRowIsOneRun", {"ddd", "abc", "bca"}, 0, {"...", "abc", "bca"}, 6},
+    {"NoRun", {"ABAB", "BABA", "ABAB"}, 0, {"ABAB", "BABA", "ABAB"}, 0},
+    {"RowRunAtRightEdge", {"CBAAA", "ABCAB", "BCABC"}, 0, {"CB...", "ABCAB", "BCABC"}, 6},
+    {"ColumnRunAtBottomEdge", {"ABC", "BAB", "CAB", "ACB"}, 0, {"ABC", "BA.", "CA.", "AC."}, 6},
+    {"RunOfFourOnMiddle", {"AAAAB", "BCBCD"}, 0, {"....B", "BCBCD"}, 8},
+    {"RunOfThreeOnEasy", {"BBBC", "CACD"}, -1, {"...C", "CACD"}, 3},
+    {"RunOfThreeOnHard", {"BBBC", "CACD"}, 1, {"...C", "CACD"}, 9},
+    {"RunOfSevenScoresItsLength", {"AAAAAAA", "BCBCBCB"}, 0, {".......", "BCBCBCB"}, 14},
+    {"TwoRunsInOneRow", {"AAABCCC", "BCBCBAB"}, 0, {"...B...", "BCBCBAB"}, 12},
+    {"WholeRowIsOneRun", {"DDD", "ABC", "BCA"}, 0, {"...", "ABC", "BCA"}, 6},
     // A cell in a row run and a column run is emptied once and counted in both runs.
-    {"LShape", {"abc", "abc", "aaa"}, 0, {".bc", ".bc", "..."}, 12},
-    {"TShape", {"aaa", "bac", "cab"}, 0, {"...", "b.c", "c.b"}, 12},
+    {"LShape", {"ABC", "ABC", "AAA"}, 0, {".BC", ".BC", "..."}, 12},
+    {"TShape", {"AAA", "BAC", "CAB"}, 0, {"...", "B.C", "C.B"}, 12},
     {"CrossOfTwoFiveRuns",
-     {"bcadb", "cdacb", "aaaaa", "bdacb", "cbadc"},
+     {"BCADB", "CDACB", "AAAAA", "BDACB", "CBADC"},
      0,
-     {"bc.db", "cd.cb", ".....", "bd.cb", "cb.dc"},
+     {"BC.DB", "CD.CB", ".....", "BD.CB", "CB.DC"},
      20},
     {"CrossOnHard",
-     {"bcadb", "cdacb", "aaaaa", "bdacb", "cbadc"},
+     {"BCADB", "CDACB", "AAAAA", "BDACB", "CBADC"},
      1,
-     {"bc.db", "cd.cb", ".....", "bd.cb", "cb.dc"},
+     {"BC.DB", "CD.CB", ".....", "BD.CB", "CB.DC"},
      30},
-    {"EmptyCellsNeverRun", {"...b", "abab"}, 0, {"...b", "abab"}, 0},
-    {"RunBrokenByEmptyCell", {"aa.aa", "bcbcb"}, 0, {"aa.aa", "bcbcb"}, 0},
+    {"EmptyCellsNeverRun", {"...B", "ABAB"}, 0, {"...B", "ABAB"}, 0},
+    {"RunBrokenByEmptyCell", {"AA.AA", "BCBCB"}, 0, {"AA.AA", "BCBCB"}, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Boards, ClearRunsTable, ::testing::ValuesIn(kClearCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClearRuns, DoesNothingWhileACellIsSelected) {
-    CPuzzle p;
-    SetBoard(p, {"aaab", "bcbc"});
-    p.m_nSelX = 3;
-    p.m_nSelY = 1;
+    CPuzzle p = MakeBoard({"AAAB", "BCBC"}, {.selX = 3, .selY = 1});
     EXPECT_EQ(p.ClearRuns(), 0);
-    EXPECT_EQ(BoardText(p), "aaab/bcbc");
-    EXPECT_EQ(p.m_nScore, 0);
+    EXPECT_EQ(BoardText(p), "AAAB/BCBC");
+    EXPECT_EQ(p.GetScore(), 0);
 }
 
 TEST(ClearRuns, IgnoresCellsOutsideTheBoard) {
-    CPuzzle p;
-    SetBoard(p, {"abc", "bca", "cab"});
+    CPuzzle::State s = test_support::StateFromText({"ABC", "BCA", "CAB"});
     for (int x = 3; x < CPuzzle::kMaxCells; ++x) {
         for (int y = 0; y < CPuzzle::kMaxCells; ++y)
-            p.m_grid[x][y] = 0;
+            s.grid[x][y] = 0;
     }
+    CPuzzle p;
+    p.SetState(s);
     EXPECT_EQ(p.ClearRuns(), 0);
-    EXPECT_EQ(p.m_grid[5][5], 0);
+    EXPECT_EQ(p.GetState().grid[5][5], 0);
+    EXPECT_EQ(p.GetScore(), 0);
 }
 
 // The kind step: one more kind each time the progress on this board passes another step.
@@ -100,14 +97,13 @@ class KindStepTable : public ::testing::TestWithParam<KindStepCase> {};
 
 TEST_P(KindStepTable, AddsAKindPerStepOfProgress) {
     const KindStepCase& c = GetParam();
-    CPuzzle p;
-    p.m_nDifficulty = static_cast<std::int16_t>(c.difficulty);
-    p.m_nKinds = static_cast<std::int16_t>(c.kinds);
-    p.m_nKindsAdded = c.kindsAdded;
-    p.m_nProgress = c.progress;
+    CPuzzle p = MakeBoard({}, {.kinds = c.kinds,
+                               .kindsAdded = c.kindsAdded,
+                               .difficulty = c.difficulty,
+                               .progress = c.progress});
     p.AddRunScore(c.length);
-    EXPECT_EQ(p.m_nKinds, c.expectKinds);
-    EXPECT_EQ(p.m_nKindsAdded, c.expectAdded);
+    EXPECT_EQ(p.Kinds(), c.expectKinds);
+    EXPECT_EQ(p.KindsAdded(), c.expectAdded);
 }
 
 const KindStepCase kKindStepCases[] = {
@@ -131,98 +127,84 @@ INSTANTIATE_TEST_SUITE_P(Steps, KindStepTable, ::testing::ValuesIn(kKindStepCase
 TEST(AddRunScore, ScoresPerTileByDifficulty) {
     const int perTile[] = {1, 2, 3};
     for (int d = -1; d <= 1; ++d) {
-        CPuzzle p;
-        p.m_nDifficulty = static_cast<std::int16_t>(d);
-        p.m_nScore = 10;
+        CPuzzle p = MakeBoard({}, {.difficulty = d, .score = 10});
         p.AddRunScore(5);
-        EXPECT_EQ(p.m_nScore, 10 + 5 * perTile[d + 1]) << "difficulty " << d;
-        EXPECT_EQ(p.m_nProgress, 5 * perTile[d + 1]);
+        EXPECT_EQ(p.GetScore(), 10 + 5 * perTile[d + 1]) << "difficulty " << d;
+        EXPECT_EQ(p.Progress(), 5 * perTile[d + 1]);
     }
 }
 
 TEST(AddRunScore, HugeValuesStopAtTheLargestScore) {
-    CPuzzle p;
-    p.m_nDifficulty = 1;
-    p.m_nScore = INT32_MAX - 1;
+    CPuzzle p = MakeBoard({}, {.difficulty = 1, .score = INT32_MAX - 1});
     p.AddRunScore(INT32_MAX);
-    EXPECT_EQ(p.m_nScore, INT32_MAX);
-    EXPECT_EQ(p.m_nProgress, INT32_MAX);
+    EXPECT_EQ(p.GetScore(), INT32_MAX);
+    EXPECT_EQ(p.Progress(), INT32_MAX);
 }
 
 TEST(FallStep, MovesEveryTileOverAGapOneCellPerCall) {
-    CPuzzle p;
-    SetBoard(p, {"ab", ".c", ".d", ".e"});
+    CPuzzle p = MakeBoard({"AB", ".C", ".D", ".E"});
     EXPECT_EQ(p.FallStep(), 1);
-    EXPECT_EQ(BoardText(p), ".b/ac/.d/.e");
+    EXPECT_EQ(BoardText(p), ".B/AC/.D/.E");
     EXPECT_EQ(p.FallStep(), 1);
     EXPECT_EQ(p.FallStep(), 1);
-    EXPECT_EQ(BoardText(p), ".b/.c/.d/ae");
+    EXPECT_EQ(BoardText(p), ".B/.C/.D/AE");
     EXPECT_EQ(p.FallStep(), 0);
 }
 
 TEST(FallStep, StackAboveAGapMovesTogether) {
-    CPuzzle p;
-    SetBoard(p, {"a", "b", ".", "c"});
+    CPuzzle p = MakeBoard({"A", "B", ".", "C"});
     EXPECT_EQ(p.FallStep(), 1);
-    EXPECT_EQ(BoardText(p), "./a/b/c");
+    EXPECT_EQ(BoardText(p), "./A/B/C");
     EXPECT_EQ(p.FallStep(), 0);
 }
 
 TEST(FallStep, FullBoardDoesNotMove) {
-    CPuzzle p;
-    SetBoard(p, {"ab", "cd"});
+    CPuzzle p = MakeBoard({"AB", "CD"});
     EXPECT_EQ(p.FallStep(), 0);
-    EXPECT_EQ(BoardText(p), "ab/cd");
+    EXPECT_EQ(BoardText(p), "AB/CD");
 }
 
 TEST(RefillStep, FillsAColumnTopDownOneCellPerCall) {
-    CPuzzle p;
-    SetBoard(p, {"a.b", "b.c", "c.a", "abc"});
-    p.m_nKinds = 4;
+    CPuzzle p = MakeBoard({"A.B", "B.C", "C.A", "ABC"}, {.kinds = 4});
     engine::SeedRandom(7);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(p.RefillStep(), 1) << "call " << i;
-    EXPECT_FALSE(testing_board::HasEmptyCell(p));
+    EXPECT_FALSE(test_support::HasEmptyCell(p));
     EXPECT_EQ(p.RefillStep(), 0);
     for (int y = 0; y < 4; ++y) {
-        EXPECT_GE(p.m_grid[1][y], 0);
-        EXPECT_LT(p.m_grid[1][y], 4);
+        EXPECT_GE(p.Cell(1, y), 0);
+        EXPECT_LT(p.Cell(1, y), 4);
     }
 }
 
 TEST(RefillStep, FullBoardIsLeftAsItIs) {
-    CPuzzle p;
-    SetBoard(p, {"ab", "cd"});
+    CPuzzle p = MakeBoard({"AB", "CD"});
     EXPECT_EQ(p.RefillStep(), 0);
-    EXPECT_EQ(BoardText(p), "ab/cd");
+    EXPECT_EQ(BoardText(p), "AB/CD");
 }
 
 TEST(RefillStep, DrawsEachNewTileFromTheGenerator) {
-    CPuzzle p;
-    SetBoard(p, {"..", "ab"});
-    p.m_nKinds = 5;
+    CPuzzle p = MakeBoard({"..", "AB"}, {.kinds = 5});
     engine::SeedRandom(1);  // the generator then gives 41, 18467, ...
     EXPECT_EQ(p.RefillStep(), 1);
-    EXPECT_EQ(p.m_grid[0][0], 41 % 5);
-    EXPECT_EQ(p.m_grid[1][0], 18467 % 5);
+    EXPECT_EQ(p.Cell(0, 0), 41 % 5);
+    EXPECT_EQ(p.Cell(1, 0), 18467 % 5);
 }
 
 TEST(Settle, HookSeesEachStepThatChangedTheBoard) {
-    CPuzzle p;
     // One run of three in the bottom row: one clear, one fall step (the tiles above drop one
-    // cell), then one refill step brings a new tile into each of the three columns.
-    SetBoard(p, {"bcd", "aaa"});
-    p.m_nKinds = 15;
+    // cell), then one refill step brings a new tile into each of the three columns; the three
+    // new tiles of this seed make no run, so the loop ends there.
+    CPuzzle p = MakeBoard({"BCD", "AAA"}, {.kinds = 15});
     engine::SeedRandom(3);
     std::vector<SettleStep> steps;
     p.Settle([&](SettleStep s) { steps.push_back(s); });
-    ASSERT_GE(steps.size(), 3u);
-    EXPECT_EQ(steps[0], SettleStep::Clear);
-    EXPECT_EQ(steps[1], SettleStep::Fall);
-    EXPECT_EQ(steps[2], SettleStep::Refill);
-    EXPECT_FALSE(testing_board::HasEmptyCell(p));
-    EXPECT_FALSE(testing_board::HasRun(p));
-    EXPECT_EQ(p.m_grid[0][1], 1);  // the b fell onto the bottom row
+    EXPECT_EQ(steps,
+              (std::vector<SettleStep>{SettleStep::Clear, SettleStep::Fall, SettleStep::Refill}));
+    EXPECT_FALSE(test_support::HasEmptyCell(p));
+    EXPECT_FALSE(test_support::HasRun(p));
+    EXPECT_EQ(BoardText(p).substr(3), "/BCD");  // the row above fell onto the bottom row
+    EXPECT_EQ(p.GetScore(), 6);
 }
 
 }  // namespace

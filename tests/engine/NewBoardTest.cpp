@@ -5,12 +5,13 @@
 #include <ctime>
 #include <vector>
 
-#include "BoardText.h"
 #include "FrozenClock.h"
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
+#include "tests/support/BoardText.h"
 
-using testing_board::BoardText;
+using test_support::BoardText;
+using test_support::MakeBoard;
 
 namespace {
 
@@ -19,53 +20,44 @@ int TableKinds(int edge, int difficulty) {
     return edge + difficulty - 2;
 }
 
-void ExpectSettledWithAMove(CPuzzle& p) {
-    EXPECT_FALSE(testing_board::HasEmptyCell(p)) << BoardText(p);
-    EXPECT_FALSE(testing_board::HasRun(p)) << BoardText(p);
-    for (int x = 0; x < p.m_nCols; ++x) {
-        for (int y = 0; y < p.m_nRows; ++y)
-            EXPECT_LT(p.m_grid[x][y], p.m_nKinds);
+void ExpectSettledWithAMove(const CPuzzle& p) {
+    EXPECT_FALSE(test_support::HasEmptyCell(p)) << BoardText(p);
+    EXPECT_FALSE(test_support::HasRun(p)) << BoardText(p);
+    for (int x = 0; x < p.Cols(); ++x) {
+        for (int y = 0; y < p.Rows(); ++y)
+            EXPECT_LT(p.Cell(x, y), p.Kinds());
     }
     EXPECT_GE(p.CountMoves(), 1);
-    EXPECT_GE(testing_board::DistinctMoves(p), 1);
+    EXPECT_GE(test_support::DistinctMoves(p), 1);
 }
 
-TEST(Board, ConstructionDefaults) {
-    g_nTileSize = 30;
+// A board before its first NewBoard holds no tile and no selection: nothing on it can run,
+// fall or be played.
+TEST(Board, ABoardBeforeItsFirstDealHoldsNothing) {
     CPuzzle p;
-    g_nTileSize = 40;
-    EXPECT_EQ(p.m_nLevelTarget, 0);
-    EXPECT_EQ(p.m_nTilesetBitmap, 157);
-    EXPECT_EQ(p.m_nHideHints, 0);
-    EXPECT_EQ(p.m_nCols, 7);
-    EXPECT_EQ(p.m_nRows, 7);
-    EXPECT_EQ(p.m_nDifficulty, 0);
-    EXPECT_EQ(p.m_nKinds, 8);
-    EXPECT_EQ(p.m_nTileW, 30);
-    EXPECT_EQ(p.m_nTileH, 30);
-    EXPECT_EQ(p.m_nSelX, -1);
-    EXPECT_EQ(p.m_nSelY, -1);
-    EXPECT_EQ(p.m_nScore, 0);
-    EXPECT_EQ(p.m_nProgress, 0);
-    EXPECT_EQ(p.m_nHints, 0);
-    EXPECT_EQ(p.m_nKindsAdded, 0);
-    EXPECT_EQ(p.m_bTournament, 0);
-    EXPECT_EQ(p.m_nLevel, 0);
-    for (const auto& column : p.m_grid) {
+    EXPECT_FALSE(p.HasSelection());
+    const CPuzzle::State s = p.GetState();
+    for (const auto& column : s.grid)
         for (const auto cell : column)
             EXPECT_EQ(cell, -1);
-    }
+    EXPECT_EQ(p.ClearRuns(), 0);
+    EXPECT_EQ(p.FallStep(), 0);
+    EXPECT_EQ(p.GetScore(), 0);
 }
 
-TEST(Board, TilesetStrips) {
-    const int strips[][2] = {{0, 157}, {1, 158},  {2, 159},       {3, 165},
-                             {4, 166}, {5, 167},  {6, 172},       {7, 174},
-                             {8, 157}, {-1, 157}, {INT_MIN, 157}, {INT_MAX, 157}};
+// The tileset is kept by its number; a number outside 0..7 is tileset 0.
+TEST(Board, TilesetNumbers) {
+    const int tilesets[][2] = {{0, 0}, {1, 1},  {3, 3},       {7, 7},
+                               {8, 0}, {-1, 0}, {INT_MIN, 0}, {INT_MAX, 0}};
     CPuzzle p;
-    for (const auto& s : strips) {
+    for (const auto& t : tilesets) {
         p.SetTileset(5);
-        p.SetTileset(s[0]);
-        EXPECT_EQ(p.m_nTilesetBitmap, s[1]) << "tileset " << s[0];
+        p.SetTileset(t[0]);
+        EXPECT_EQ(p.Tileset(), t[1]) << "tileset " << t[0];
+        CPuzzle::State s = p.GetState();
+        s.tileset = t[0];
+        p.SetState(s);
+        EXPECT_EQ(p.Tileset(), t[1]) << "restored tileset " << t[0];
     }
 }
 
@@ -73,12 +65,10 @@ TEST(Board, LevelTargetByDifficulty) {
     // Easy takes Middle's target on any board, whatever was played before.
     const int targets[][3] = {
         {-1, 100, 150}, {-1, 0, 150}, {0, 100, 150}, {1, 150, 100}, {2, 0, 75}};
-    CPuzzle p;
     for (const auto& t : targets) {
-        p.m_nDifficulty = static_cast<std::int16_t>(t[0]);
-        p.m_nLevelTarget = t[1];
+        CPuzzle p = MakeBoard({}, {.difficulty = t[0], .levelTarget = t[1]});
         p.ResetLevelTarget();
-        EXPECT_EQ(p.m_nLevelTarget, t[2]) << "difficulty " << t[0];
+        EXPECT_EQ(p.LevelTarget(), t[2]) << "difficulty " << t[0];
     }
 }
 
@@ -86,29 +76,25 @@ TEST(Board, EasyTargetDoesNotDependOnThePreviousBoard) {
     FrozenClock clock(5);
     CPuzzle p;
     p.NewBoard(9, 9, 1, 0, 0);
-    EXPECT_EQ(p.m_nLevelTarget, 100);
+    EXPECT_EQ(p.LevelTarget(), 100);
     p.NewBoard(9, 9, -1, 0, 0);
-    EXPECT_EQ(p.m_nLevelTarget, 150);
+    EXPECT_EQ(p.LevelTarget(), 150);
 }
 
 TEST(Board, LevelIsCompleteOnlyAboveTheTarget) {
-    CPuzzle p;
-    p.m_nLevelTarget = 150;
     const int cases[][2] = {{149, 0}, {150, 0}, {151, 1}, {-5, 0}, {INT_MAX, 1}};
     for (const auto& c : cases) {
-        p.m_nProgress = c[0];
+        const CPuzzle p = MakeBoard({}, {.progress = c[0], .levelTarget = 150});
         EXPECT_EQ(p.IsLevelComplete(), c[1]) << "progress " << c[0];
     }
 }
 
 TEST(Board, AdvanceLevelSetsTheScoreAndCountsUp) {
-    CPuzzle p;
-    p.m_nScore = 5;
-    p.m_nLevel = 2;
+    CPuzzle p = MakeBoard({}, {.score = 5, .level = 2});
     p.AdvanceLevel(480);
     EXPECT_EQ(p.GetScore(), 480);
     EXPECT_EQ(p.GetLevel(), 3);
-    p.m_nLevel = INT_MAX;
+    p = MakeBoard({}, {.level = INT_MAX});
     p.AdvanceLevel(1);
     EXPECT_EQ(p.GetLevel(), INT_MAX);
 }
@@ -121,13 +107,14 @@ TEST(Board, SettingsLeaveTheBoardAlone) {
     p.SetHideHints(1);
     p.SetTournament(1);
     p.SetTileset(3);
-    EXPECT_EQ(p.m_nHideHints, 1);
-    EXPECT_EQ(p.m_bTournament, 1);
+    EXPECT_EQ(p.HideHints(), 1);
+    EXPECT_TRUE(p.IsTournament());
+    EXPECT_EQ(p.Tileset(), 3);
     EXPECT_EQ(BoardText(p), board);
     p.NewBoard(8, 8, 0, 0, 0);  // a new board keeps the tileset and game type
-    EXPECT_EQ(p.m_nTilesetBitmap, 165);
-    EXPECT_EQ(p.m_bTournament, 1);
-    EXPECT_EQ(p.m_nHideHints, 0);
+    EXPECT_EQ(p.Tileset(), 3);
+    EXPECT_TRUE(p.IsTournament());
+    EXPECT_EQ(p.HideHints(), 0);
 }
 
 TEST(NewBoard, EverySizeAndDifficultyIsSettledWithAMove) {
@@ -137,21 +124,19 @@ TEST(NewBoard, EverySizeAndDifficultyIsSettledWithAMove) {
         for (int d = -1; d <= 1; ++d) {
             SCOPED_TRACE(testing::Message() << edge << "x" << edge << " difficulty " << d);
             clock.Set(1000 + edge * 3 + d);
-            p.m_nScore = 777;  // what the previous game left
-            p.m_nProgress = 99;
-            p.m_nSelX = p.m_nSelY = 2;
+            // What the previous game left.
+            p = MakeBoard({}, {.score = 777, .progress = 99, .level = 3, .selX = 2, .selY = 2});
             p.NewBoard(static_cast<short>(edge), static_cast<short>(edge), static_cast<short>(d), 1,
                        0);
-            EXPECT_EQ(p.m_nCols, edge);
-            EXPECT_EQ(p.m_nRows, edge);
-            EXPECT_EQ(p.m_nDifficulty, d);
-            EXPECT_EQ(p.m_nHideHints, 1);
-            EXPECT_EQ(p.m_nLevel, 0);
-            EXPECT_EQ(p.m_nScore, 0);
-            EXPECT_EQ(p.m_nProgress, 0);
-            EXPECT_EQ(p.m_nSelX, -1);
-            EXPECT_EQ(p.m_nSelY, -1);
-            EXPECT_EQ(p.m_nKinds, TableKinds(edge, d) + p.m_nKindsAdded);
+            EXPECT_EQ(p.Cols(), edge);
+            EXPECT_EQ(p.Rows(), edge);
+            EXPECT_EQ(p.Difficulty(), d);
+            EXPECT_EQ(p.HideHints(), 1);
+            EXPECT_EQ(p.GetLevel(), 0);
+            EXPECT_EQ(p.GetScore(), 0);
+            EXPECT_EQ(p.Progress(), 0);
+            EXPECT_FALSE(p.HasSelection());
+            EXPECT_EQ(p.Kinds(), TableKinds(edge, d) + p.KindsAdded());
             ExpectSettledWithAMove(p);
         }
     }
@@ -161,10 +146,10 @@ TEST(NewBoard, KindsAddedWhileSettlingStay) {
     FrozenClock clock(3);  // this second's 7 x 7 Hard board scores past a kind step while settling
     CPuzzle p;
     p.NewBoard(7, 7, 1, 0, 0);
-    EXPECT_GE(p.m_nKindsAdded, 1);
-    EXPECT_EQ(p.m_nKinds, 6 + p.m_nKindsAdded);
-    EXPECT_EQ(p.m_nScore, 0);
-    EXPECT_EQ(p.m_nProgress, 0);
+    EXPECT_GE(p.KindsAdded(), 1);
+    EXPECT_EQ(p.Kinds(), 6 + p.KindsAdded());
+    EXPECT_EQ(p.GetScore(), 0);
+    EXPECT_EQ(p.Progress(), 0);
 }
 
 struct KindsCase {
@@ -180,10 +165,10 @@ TEST(NewBoard, KindsGrowWithTheLevelUpTo15) {
     for (const KindsCase& c : cases) {
         p.NewBoard(static_cast<short>(c.edge), static_cast<short>(c.edge),
                    static_cast<short>(c.difficulty), 0, c.level);
-        EXPECT_EQ(p.m_nKinds - p.m_nKindsAdded, c.kinds)
+        EXPECT_EQ(p.Kinds() - p.KindsAdded(), c.kinds)
             << c.edge << " " << c.difficulty << " " << c.level;
-        EXPECT_LE(p.m_nKinds, 15);
-        EXPECT_EQ(p.m_nLevel, c.level);
+        EXPECT_LE(p.Kinds(), 15);
+        EXPECT_EQ(p.GetLevel(), c.level);
     }
 }
 
@@ -208,11 +193,11 @@ TEST(NewBoard, OutOfRangeValuesAreBroughtIntoRange) {
         SCOPED_TRACE(testing::Message() << c.cols << " " << c.rows << " " << c.difficulty);
         p.NewBoard(static_cast<short>(c.cols), static_cast<short>(c.rows),
                    static_cast<short>(c.difficulty), 0, c.level);
-        EXPECT_EQ(p.m_nCols, c.expectCols);
-        EXPECT_EQ(p.m_nRows, c.expectRows);
-        EXPECT_EQ(p.m_nDifficulty, c.expectDifficulty);
-        EXPECT_EQ(p.m_nLevel, c.expectLevel);
-        EXPECT_GE(p.m_nKinds, 4);
+        EXPECT_EQ(p.Cols(), c.expectCols);
+        EXPECT_EQ(p.Rows(), c.expectRows);
+        EXPECT_EQ(p.Difficulty(), c.expectDifficulty);
+        EXPECT_EQ(p.GetLevel(), c.expectLevel);
+        EXPECT_GE(p.Kinds(), 4);
         ExpectSettledWithAMove(p);
     }
 }
@@ -239,7 +224,7 @@ TEST(NewBoard, ADealWithoutAMoveIsDealtAgainWithinTheSameSecond) {
         CPuzzle p;
         p.NewBoard(7, 7, 1, 0, 8);
         EXPECT_EQ(clock.Reads(), 1);
-        EXPECT_EQ(p.m_nKinds, 14);
+        EXPECT_EQ(p.Kinds(), 14);
         ExpectSettledWithAMove(p);
     }
 }
@@ -250,14 +235,11 @@ TEST(NewBoard, SettlingStartsFromZeroProgress) {
         FrozenClock clock(second);
         CPuzzle fresh;
         fresh.NewBoard(9, 9, 0, 0, 0);
-        CPuzzle played;
-        played.m_nProgress = 1000;
-        played.m_nScore = 1000;
-        played.m_nKindsAdded = 0;
+        CPuzzle played = MakeBoard({}, {.score = 1000, .progress = 1000});
         played.NewBoard(9, 9, 0, 0, 0);
         EXPECT_EQ(BoardText(played), BoardText(fresh)) << "second " << second;
-        EXPECT_EQ(played.m_nKinds, fresh.m_nKinds);
-        EXPECT_EQ(played.m_nKindsAdded, fresh.m_nKindsAdded);
+        EXPECT_EQ(played.Kinds(), fresh.Kinds());
+        EXPECT_EQ(played.KindsAdded(), fresh.KindsAdded());
     }
 }
 
@@ -266,12 +248,12 @@ TEST(Restart, KeepsSizeAndDifficultyAndTakesHintsAndLevel) {
     CPuzzle p;
     p.NewBoard(11, 11, 1, 0, 0);
     p.Restart(1, 3);
-    EXPECT_EQ(p.m_nCols, 11);
-    EXPECT_EQ(p.m_nRows, 11);
-    EXPECT_EQ(p.m_nDifficulty, 1);
-    EXPECT_EQ(p.m_nHideHints, 1);
-    EXPECT_EQ(p.m_nLevel, 3);
-    EXPECT_EQ(p.m_nKinds - p.m_nKindsAdded, 13);
+    EXPECT_EQ(p.Cols(), 11);
+    EXPECT_EQ(p.Rows(), 11);
+    EXPECT_EQ(p.Difficulty(), 1);
+    EXPECT_EQ(p.HideHints(), 1);
+    EXPECT_EQ(p.GetLevel(), 3);
+    EXPECT_EQ(p.Kinds() - p.KindsAdded(), 13);
 }
 
 TEST(StartNextLevel, CarriesScoreOverAndMakesTheNextBoard) {
@@ -279,24 +261,26 @@ TEST(StartNextLevel, CarriesScoreOverAndMakesTheNextBoard) {
     CPuzzle p;
     p.NewBoard(8, 8, 0, 0, 0);
     p.SetTournament(1);
-    const int level0Kinds = p.m_nKinds - p.m_nKindsAdded;
-    p.m_nScore = 321;
-    p.m_nProgress = 160;
-    p.m_nKinds = 12;  // kinds earned on the finished level do not carry over
-    p.m_nSelX = p.m_nSelY = 1;
+    const int level0Kinds = p.Kinds() - p.KindsAdded();
+    CPuzzle::State s = p.GetState();
+    s.score = 321;
+    s.progress = 160;
+    s.kinds = 12;  // kinds earned on the finished level do not carry over
+    s.selX = s.selY = 1;
+    p.SetState(s);
     p.StartNextLevel(1);
     EXPECT_EQ(p.GetScore(), 321);
     EXPECT_EQ(p.GetLevel(), 1);
-    EXPECT_EQ(p.m_nProgress, 0);
-    EXPECT_EQ(p.m_nSelX, -1);
-    EXPECT_EQ(p.m_nHideHints, 1);
-    EXPECT_EQ(p.m_bTournament, 1);
+    EXPECT_EQ(p.Progress(), 0);
+    EXPECT_FALSE(p.HasSelection());
+    EXPECT_EQ(p.HideHints(), 1);
+    EXPECT_TRUE(p.IsTournament());
     // Level 1's board is made with the finished level's value: same kinds as level 0.
-    EXPECT_EQ(p.m_nKinds - p.m_nKindsAdded, level0Kinds);
+    EXPECT_EQ(p.Kinds() - p.KindsAdded(), level0Kinds);
     ExpectSettledWithAMove(p);
     p.StartNextLevel(1);
     EXPECT_EQ(p.GetLevel(), 2);
-    EXPECT_EQ(p.m_nKinds - p.m_nKindsAdded, level0Kinds + 1);
+    EXPECT_EQ(p.Kinds() - p.KindsAdded(), level0Kinds + 1);
 }
 
 TEST(Generator, FollowsTheClassicSequence) {

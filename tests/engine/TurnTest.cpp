@@ -1,147 +1,216 @@
-// One whole turn through PlayClick: the click, the settle loop and the end-of-turn decision.
+// One whole turn through PlayClick: the click, the settle loop and how the turn ends, played on
+// hand-made boards. Where a count matters the clock is chosen so that the random refill adds no
+// run, which makes the points of the turn and the board it leaves known exactly.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "BoardText.h"
 #include "FrozenClock.h"
 #include "engine/Puzzle.h"
+#include "engine/Random.h"
+#include "tests/support/BoardText.h"
 
-using testing_board::BoardText;
-using testing_board::SetBoard;
+using test_support::BoardText;
+using test_support::MakeBoard;
+using test_support::Rows;
+using test_support::TurnOutcome;
 
 namespace {
 
 // 7 x 7 without a move: kind (x + y) mod 7.
-const std::vector<std::string> kNoMove7 = {"abcdefg", "bcdefga", "cdefgab", "defgabc",
-                                           "efgabcd", "fgabcde", "gabcdef"};
+const Rows kNoMove7 = {"ABCDEFG", "BCDEFGA", "CDEFGAB", "DEFGABC", "EFGABCD", "FGABCDE", "GABCDEF"};
 
-int CellPx(int x) {
-    return 80 + 40 * x + 20;
-}
-int CellPy(int y) {
-    return 105 + 40 * y + 20;
+// kNoMove7 with an E put at the start of row 3: swapping (2, 2) and (2, 3) makes a row of three
+// E's there, with tiles above it; it is the board's only move.
+const Rows kOneMove7 = {"ABCDEFG", "BCDEFGA", "CDEFGAB", "EEFGABC",
+                        "EFGABCD", "FGABCDE", "GABCDEF"};
+
+// What that swap leaves when the refill adds no run: the E's cleared, the three columns above
+// them one cell lower and three new tiles at the top (not compared).
+const Rows kOneMove7After = {"???DEFG", "ABCEFGA", "BCDFGAB", "CDFGABC",
+                             "EFGABCD", "FGABCDE", "GABCDEF"};
+
+// The board as text with the cells where `pattern` has '?' replaced by '?'.
+std::string Masked(const CPuzzle& p, const Rows& pattern) {
+    std::string text = BoardText(p);
+    const std::string want = test_support::Join(pattern);
+    for (std::size_t i = 0; i < text.size() && i < want.size(); ++i)
+        if (want[i] == '?')
+            text[i] = '?';
+    return text;
 }
 
 struct Recorder {
     int clicks = 0;
     std::vector<SettleStep> steps;
-    TurnEnd Play(CPuzzle& p, int px, int py, int tournament) {
+    TurnEnd Play(CPuzzle& p, int x, int y, int tournament) {
         return p.PlayClick(
-            px, py, tournament, 0, [this] { ++clicks; },
+            x, y, tournament, 0, [this] { ++clicks; },
             [this](SettleStep s) { steps.push_back(s); });
     }
 };
 
-// A board with few moves, one of them swapping (2, 2) and (2, 3), which makes a row of three
-// in row 2 with tiles above it.
-CPuzzle OneMoveBoard() {
-    CPuzzle p;
-    SetBoard(p, kNoMove7);
-    p.m_nKinds = 7;
-    p.m_grid[0][2] = 0;
-    p.m_grid[1][2] = 0;
-    p.m_grid[2][3] = 0;
-    return p;
-}
+// The engine reads test_support's clock, which Simulate and FindClock set.
+class Turn : public ::testing::Test {
+protected:
+    void SetUp() override { engine::SetClock(&test_support::TestClock); }
+    void TearDown() override { engine::SetClock(nullptr); }
+};
 
-TEST(PlayClick, SelectingClickRunsNoStepsButStillTestsTheBoard) {
+TEST(PlayClick, SelectingClickRunsNoStepsButEndsAGameWithoutAMove) {
     FrozenClock clock(50);
-    CPuzzle p = OneMoveBoard();
-    const std::string before = BoardText(p);
-    p.m_nHints = 0;
+    CPuzzle p = MakeBoard(kOneMove7, {.kinds = 7});
     Recorder r;
-    EXPECT_EQ(r.Play(p, CellPx(2), CellPy(2), 0), TurnEnd::Continue);
+    EXPECT_EQ(r.Play(p, 2, 2, 0), TurnEnd::Continue);
     EXPECT_EQ(r.clicks, 1);
     EXPECT_TRUE(r.steps.empty());
     EXPECT_EQ(clock.Reads(), 1);  // seeded on every click on the board
-    EXPECT_EQ(p.m_nSelX, 2);
-    EXPECT_EQ(BoardText(p), before);
-    EXPECT_EQ(p.IsHinted(2, 3), 1);  // the end-of-game test rebuilt the hint list
-}
+    EXPECT_EQ(p.SelX(), 2);
+    EXPECT_EQ(p.SelY(), 2);
+    EXPECT_EQ(BoardText(p), test_support::Join(kOneMove7));
 
-TEST(PlayClick, SwapClearsFallsRefillsAndSettles) {
-    FrozenClock clock(51);
-    CPuzzle p = OneMoveBoard();
-    Recorder r;
-    r.Play(p, CellPx(2), CellPy(2), 0);
-    const TurnEnd end = r.Play(p, CellPx(2), CellPy(3), 0);
-    EXPECT_EQ(r.clicks, 2);
-    ASSERT_GE(r.steps.size(), 3u);
-    // One fall step brings rows 0 and 1 down together over the cleared row, one refill step
-    // fills row 0; in every pass the falling comes before the refill.
-    EXPECT_EQ(r.steps[0], SettleStep::Clear);
-    EXPECT_EQ(r.steps[1], SettleStep::Fall);
-    EXPECT_EQ(r.steps[2], SettleStep::Refill);
-    for (std::size_t i = 1; i < r.steps.size(); ++i) {
-        if (r.steps[i] == SettleStep::Fall) {
-            EXPECT_NE(r.steps[i - 1], SettleStep::Refill);
-        }
-    }
-    EXPECT_GE(p.GetScore(), 6);
-    EXPECT_FALSE(testing_board::HasEmptyCell(p));
-    EXPECT_FALSE(testing_board::HasRun(p));
-    EXPECT_EQ(end, p.CountMoves() == 0 ? TurnEnd::GameOver : TurnEnd::Continue);
-}
-
-TEST(PlayClick, ClickOffTheBoardChangesNothing) {
-    FrozenClock clock(52);
-    CPuzzle p = OneMoveBoard();
-    const std::string before = BoardText(p);
-    Recorder r;
-    EXPECT_EQ(r.Play(p, 5, 5, 0), TurnEnd::Continue);
-    EXPECT_EQ(BoardText(p), before);
-    EXPECT_EQ(p.m_nSelX, -1);
+    // Whatever the click, a board without a move ends the game.
+    CPuzzle none = MakeBoard(kNoMove7, {.kinds = 7});
+    EXPECT_EQ(r.Play(none, 6, 6, 0), TurnEnd::GameOver);
+    EXPECT_EQ(r.Play(none, 6, 6, 1), TurnEnd::GameOver);
     EXPECT_TRUE(r.steps.empty());
+    EXPECT_EQ(BoardText(none), test_support::Join(kNoMove7));
 }
 
+TEST(PlayClick, ClicksOffTheBoardChangeNothing) {
+    FrozenClock clock(52);
+    for (const auto& at : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{7, 0}, std::pair{0, 7}}) {
+        CPuzzle p = MakeBoard(kOneMove7, {.kinds = 7});
+        Recorder r;
+        EXPECT_EQ(r.Play(p, at.first, at.second, 0), TurnEnd::Continue);
+        EXPECT_EQ(BoardText(p), test_support::Join(kOneMove7));
+        EXPECT_FALSE(p.HasSelection());
+        EXPECT_TRUE(r.steps.empty());
+    }
+}
+
+TEST_F(Turn, SwapClearsFallsRefillsAndSettles) {
+    const CPuzzle start = MakeBoard(kOneMove7, {.kinds = 7, .selX = 2, .selY = 2});
+    const std::time_t second =
+        test_support::FindClock(start, 2, 3, 0, [](const TurnOutcome& o) { return o.clears == 1; });
+    ASSERT_NE(second, 0);
+    test_support::g_clockNow = second;
+    CPuzzle p = start;
+    Recorder r;
+    r.Play(p, 2, 3, 0);
+    // One fall step brings rows 0 to 2 down together over the cleared row, one refill step
+    // fills row 0.
+    EXPECT_EQ(r.steps,
+              (std::vector<SettleStep>{SettleStep::Clear, SettleStep::Fall, SettleStep::Refill}));
+    EXPECT_EQ(Masked(p, kOneMove7After), test_support::Join(kOneMove7After));
+    EXPECT_EQ(p.GetScore(), 6);  // three tiles on Middle
+    EXPECT_EQ(p.Progress(), 6);
+    EXPECT_FALSE(p.HasSelection());
+    EXPECT_FALSE(test_support::HasEmptyCell(p));
+    EXPECT_FALSE(test_support::HasRun(p));
+}
+
+// The chain reaction the playing tests use: three clearing passes, the frames and the points
+// the shared constants give.
+TEST_F(Turn, ChainReactionClearsThreeTimes) {
+    const CPuzzle start = test_support::ChainBoard();
+    const std::time_t second = test_support::FindClock(start, 0, 6, 0, [](const TurnOutcome& o) {
+        return o.clears == 3 && o.end == TurnEnd::Continue;
+    });
+    ASSERT_NE(second, 0);
+    test_support::g_clockNow = second;
+    CPuzzle p = start;
+    Recorder r;
+    EXPECT_EQ(r.Play(p, 0, 6, 0), TurnEnd::Continue);
+    using S = SettleStep;
+    const std::vector<SettleStep> want = {
+        S::Clear, S::Fall, S::Fall,   S::Fall, S::Refill, S::Refill, S::Refill,  // column 0
+        S::Clear, S::Fall, S::Refill,                                            // row 4
+        S::Clear, S::Fall, S::Fall,   S::Fall, S::Refill, S::Refill, S::Refill,  // column 1
+    };
+    EXPECT_EQ(r.steps, want);
+    EXPECT_EQ(r.clicks + static_cast<int>(r.steps.size()), test_support::kChainFrames);
+    EXPECT_EQ(p.GetScore(), test_support::kChainPoints);
+    EXPECT_FALSE(test_support::HasEmptyCell(p));
+    EXPECT_FALSE(test_support::HasRun(p));
+}
+
+// How a real swap's turn ends, by game type and by where its six points take the progress
+// against a target of 150: a simple game never changes level; a tournament level is complete
+// only when the progress passes the target, and then the next level starts even when no move
+// is left. Each case plays a refill that adds no run, leading to the end named.
 struct EndCase {
     const char* name;
-    bool hasMove;
     int tournament;
-    int progress;  // against a target of 150
+    int progress;  // before the turn
     TurnEnd end;
 };
 
-class TurnEndTable : public ::testing::TestWithParam<EndCase> {};
+class TurnEnds : public Turn, public ::testing::WithParamInterface<EndCase> {};
 
-TEST_P(TurnEndTable, DecidesBetweenNextLevelGameOverAndContinue) {
+CPuzzle EndBoard(int tournament, int progress) {
+    return MakeBoard(kOneMove7, {.kinds = 7,
+                                 .score = 900,
+                                 .progress = progress,
+                                 .level = 4,
+                                 .levelTarget = 150,
+                                 .tournament = tournament,
+                                 .selX = 2,
+                                 .selY = 2});
+}
+
+TEST_P(TurnEnds, AsTheBoardAndTheProgressSay) {
     const EndCase& c = GetParam();
-    FrozenClock clock(60);
-    CPuzzle p = c.hasMove ? OneMoveBoard() : CPuzzle();
-    if (!c.hasMove) {
-        SetBoard(p, kNoMove7);
-        p.m_nKinds = 7;
-    }
-    p.m_nLevelTarget = 150;
-    p.m_nProgress = c.progress;
-    p.m_nScore = 900;
-    p.m_nLevel = 4;
-    Recorder r;
-    EXPECT_EQ(r.Play(p, CellPx(6), CellPy(6), c.tournament), c.end);
+    const CPuzzle start = EndBoard(c.tournament, c.progress);
+    const std::time_t second = test_support::FindClock(
+        start, 2, 3, c.tournament,
+        [&](const TurnOutcome& o) { return o.clears == 1 && o.end == c.end; });
+    ASSERT_NE(second, 0) << "no refill leads to that end";
+    const TurnOutcome o = test_support::Simulate(start, 2, 3, c.tournament, second);
+    const CPuzzle& p = o.board;
+    EXPECT_EQ(p.GetScore(), 906);
+    EXPECT_FALSE(p.HasSelection());
+    EXPECT_FALSE(test_support::HasEmptyCell(p));
+    EXPECT_FALSE(test_support::HasRun(p));
     if (c.end == TurnEnd::NextLevel) {
-        EXPECT_EQ(p.GetScore(), 900);
+        // A new board of the next level, made with the finished level's kinds.
         EXPECT_EQ(p.GetLevel(), 5);
-        EXPECT_EQ(p.m_nProgress, 0);
-        EXPECT_EQ(p.m_nSelX, -1);
-        EXPECT_GE(p.CountMoves(), 1);
+        EXPECT_EQ(p.Progress(), 0);
+        EXPECT_EQ(p.Kinds() - p.KindsAdded(), 7 + 4 - 2);
+        EXPECT_NE(Masked(p, kOneMove7After), test_support::Join(kOneMove7After));
+        EXPECT_GT(test_support::DistinctMoves(p), 0);
     } else {
         EXPECT_EQ(p.GetLevel(), 4);
-        EXPECT_EQ(p.m_nSelX, 6);
+        EXPECT_EQ(p.Progress(), c.progress + 6);
+        EXPECT_EQ(Masked(p, kOneMove7After), test_support::Join(kOneMove7After));
+        EXPECT_EQ(test_support::DistinctMoves(p) > 0, c.end == TurnEnd::Continue);
     }
 }
 
 const EndCase kEndCases[] = {
-    {"SimpleGameWithAMoveContinues", true, 0, 500, TurnEnd::Continue},
-    {"SimpleGameNeverChangesLevel", false, 0, 500, TurnEnd::GameOver},
-    {"SimpleGameWithoutAMoveEnds", false, 0, 0, TurnEnd::GameOver},
-    {"TournamentBelowTargetWithoutAMoveEnds", false, 1, 150, TurnEnd::GameOver},
-    {"TournamentBelowTargetContinues", true, 1, 150, TurnEnd::Continue},
-    {"TournamentAboveTargetWithoutAMoveGoesOn", false, 1, 151, TurnEnd::NextLevel},
-    {"TournamentAboveTargetWithAMove", true, 1, 151, TurnEnd::NextLevel},
+    {"SimpleGamePastTheTargetGoesOn", 0, 148, TurnEnd::Continue},
+    {"SimpleGamePastTheTargetEndsWithoutAMove", 0, 148, TurnEnd::GameOver},
+    {"TournamentReachingTheTargetGoesOn", 1, 144, TurnEnd::Continue},
+    {"TournamentReachingTheTargetEndsWithoutAMove", 1, 144, TurnEnd::GameOver},
+    {"TournamentPassingTheTargetStartsTheNextLevel", 1, 145, TurnEnd::NextLevel},
 };
 
-INSTANTIATE_TEST_SUITE_P(Turns, TurnEndTable, ::testing::ValuesIn(kEndCases),
+INSTANTIATE_TEST_SUITE_P(Turns, TurnEnds, ::testing::ValuesIn(kEndCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The same swap and the same refill, which leave no move: a simple game ends, a tournament
+// whose level that turn completes goes on to the next level.
+TEST_F(Turn, ACompletedLevelGoesOnWhereTheBoardHasNoMoveLeft) {
+    const std::time_t second = test_support::FindClock(
+        EndBoard(0, 145), 2, 3, 0,
+        [](const TurnOutcome& o) { return o.clears == 1 && o.end == TurnEnd::GameOver; });
+    ASSERT_NE(second, 0);
+    const TurnOutcome o = test_support::Simulate(EndBoard(1, 145), 2, 3, 1, second);
+    EXPECT_EQ(o.end, TurnEnd::NextLevel);
+    EXPECT_EQ(o.clears, 1);
+    EXPECT_EQ(o.board.GetLevel(), 5);
+    EXPECT_EQ(o.board.GetScore(), 906);
+    EXPECT_GT(test_support::DistinctMoves(o.board), 0);
+}
 
 }  // namespace

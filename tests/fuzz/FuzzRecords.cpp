@@ -228,15 +228,16 @@ void CheckDecoded(const std::uint8_t* data, std::size_t size) {
     const engine::SavedGameError error = engine::DecodeSavedGame({data, size}, puzzle, settings);
     Check(std::strlen(engine::Describe(error)) > 0, "described");
     if (error != engine::SavedGameError::None) {
-        Check(puzzle.m_nScore == 0 && puzzle.m_nCols == 7, "a refused game leaves the board");
+        Check(puzzle.GetScore() == 0 && puzzle.Cols() == 7, "a refused game leaves the board");
         return;
     }
     const int edge = settings.sizeIndex + 7;
-    Check(puzzle.m_nCols == edge && puzzle.m_nRows == edge, "edge of the size");
+    Check(puzzle.Cols() == edge && puzzle.Rows() == edge, "edge of the size");
+    const CPuzzle::State state = puzzle.GetState();
     for (int x = 0; x < CPuzzle::kMaxCells; ++x) {
         for (int y = 0; y < CPuzzle::kMaxCells; ++y) {
-            const int cell = puzzle.m_grid[x][y];
-            Check(x < edge && y < edge ? cell >= 0 && cell < puzzle.m_nKinds : cell == -1, "cells");
+            const int cell = state.grid[x][y];
+            Check(x < edge && y < edge ? cell >= 0 && cell < puzzle.Kinds() : cell == -1, "cells");
         }
     }
     Check(puzzle.CountMoves() > 0, "a move");

@@ -22,6 +22,7 @@
 #include "engine/Random.h"
 #include "engine/SavedGame.h"
 #include "settings/SavedGameStore.h"
+#include "tests/support/BoardText.h"
 
 namespace fs = std::filesystem;
 using engine::SavedGameSettings;
@@ -121,13 +122,13 @@ TEST_F(StoreTest, SaveMakesAPrivateFolderAndLoadGivesTheGameBack) {
               std::vector<fs::path>{File()});
 
     CPuzzle back;
-    back.m_nHideHints = 1;
+    back.SetHideHints(1);
     SavedGameSettings settings;
     ASSERT_EQ(store.Load(back, settings), Outcome::Loaded);
     EXPECT_EQ(settings, kGame);
-    EXPECT_EQ(back.m_nScore, game.m_nScore);
-    EXPECT_EQ(std::memcmp(back.m_grid, game.m_grid, sizeof game.m_grid), 0);
-    EXPECT_EQ(back.m_nHideHints, 1);
+    EXPECT_EQ(back.GetScore(), game.GetScore());
+    EXPECT_EQ(test_support::BoardText(back), test_support::BoardText(game));
+    EXPECT_EQ(back.HideHints(), 1);
     EXPECT_TRUE(lines.empty());
 
     // A folder already there keeps its permissions.
@@ -194,10 +195,10 @@ TEST_F(StoreTest, UnusableFilesAreRefusedWithOneLine) {
         lines.clear();
         SavedGameStore store = Store();
         CPuzzle p;
-        p.m_nScore = 99;
+        test_support::Edit(p, [](CPuzzle::State& st) { st.score = 99; });
         SavedGameSettings s;
         EXPECT_EQ(store.Load(p, s), Outcome::Refused);
-        EXPECT_EQ(p.m_nScore, 99);
+        EXPECT_EQ(p.GetScore(), 99);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(File().string()), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(c.said), std::string::npos) << lines[0];
@@ -236,15 +237,15 @@ TEST_F(StoreTest, OnlyAGameOfTheSettingsIsRestored) {
         const std::string saved = ReadFile(File());
         lines.clear();
         CPuzzle p;
-        p.m_nScore = 99;
+        test_support::Edit(p, [](CPuzzle::State& st) { st.score = 99; });
         EXPECT_EQ(store.RestoreMatching(c.current, p), c.restored);
         if (c.restored) {
-            EXPECT_EQ(p.m_nScore, NewGame(kGame).m_nScore);
-            EXPECT_EQ(p.m_nCols, 9);
+            EXPECT_EQ(p.GetScore(), NewGame(kGame).GetScore());
+            EXPECT_EQ(p.Cols(), 9);
             EXPECT_TRUE(lines.empty());
             EXPECT_EQ(ReadFile(File()), saved);  // kept until the next save or the end
         } else {
-            EXPECT_EQ(p.m_nScore, 99);
+            EXPECT_EQ(p.GetScore(), 99);
             EXPECT_EQ(lines.size(), 1u);
             EXPECT_FALSE(fs::exists(File()));
             EXPECT_EQ(ReadFile(m_folder / "game.sav.aside"), saved);

@@ -11,6 +11,7 @@
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
 #include "engine/SavedGame.h"
+#include "tests/support/BoardText.h"
 
 using engine::SavedGameBytes;
 using engine::SavedGameError;
@@ -33,36 +34,30 @@ struct TestClock {
     void Tick() { ++g_now; }
 };
 
-int CellPx(const CPuzzle& p, int x) {
-    return 2 * p.m_nTileW + x * p.m_nTileW + p.m_nTileW / 2;
-}
-int CellPy(const CPuzzle& p, int y) {
-    return 105 + y * p.m_nTileH + p.m_nTileH / 2;
-}
-
 TurnEnd Click(CPuzzle& p, int x, int y) {
     return p.PlayClick(
-        CellPx(p, x), CellPy(p, y), p.m_bTournament, p.m_nHideHints, [] {}, [](SettleStep) {});
+        x, y, p.IsTournament() ? 1 : 0, static_cast<short>(p.HideHints()), [] {},
+        [](SettleStep) {});
 }
 
 // Plays the first move the hint list offers: a click on a hinted cell, then on the neighbour
 // that makes a run with it. How the turn ended; GameOver when there was no move.
 TurnEnd PlayOneMove(CPuzzle& p) {
     static constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    p.CountMoves();
-    for (int h = 0; h < p.m_nHints; ++h) {
-        const int x = p.m_hints[h].x;
-        const int y = p.m_hints[h].y;
+    const CMoves moves = p.FindMoves();
+    for (int h = 0; h < moves.listed; ++h) {
+        const int x = moves.hints[h].x;
+        const int y = moves.hints[h].y;
         for (const auto& step : kSteps) {
             const int nx = x + step[0];
             const int ny = y + step[1];
-            if (nx < 0 || ny < 0 || nx >= p.m_nCols || ny >= p.m_nRows) {
+            if (nx < 0 || ny < 0 || nx >= p.Cols() || ny >= p.Rows()) {
                 continue;
             }
             CPuzzle trial = p;
             Click(trial, x, y);
             Click(trial, nx, ny);
-            if (trial.m_nScore != p.m_nScore || trial.m_nLevel != p.m_nLevel) {
+            if (trial.GetScore() != p.GetScore() || trial.GetLevel() != p.GetLevel()) {
                 Click(p, x, y);
                 return Click(p, nx, ny);
             }
@@ -71,9 +66,11 @@ TurnEnd PlayOneMove(CPuzzle& p) {
     return TurnEnd::GameOver;
 }
 
+// Every stored cell, on the board and beyond it.
 std::string Cells(const CPuzzle& p) {
+    const CPuzzle::State state = p.GetState();
     std::string cells;
-    for (const auto& column : p.m_grid) {
+    for (const auto& column : state.grid) {
         for (std::int16_t cell : column) {
             cells += std::to_string(cell) + ",";
         }
@@ -84,17 +81,17 @@ std::string Cells(const CPuzzle& p) {
 // Everything a restored game must hold as it was.
 void ExpectSameGame(const CPuzzle& restored, const CPuzzle& played) {
     EXPECT_EQ(Cells(restored), Cells(played));
-    EXPECT_EQ(restored.m_nCols, played.m_nCols);
-    EXPECT_EQ(restored.m_nRows, played.m_nRows);
-    EXPECT_EQ(restored.m_nDifficulty, played.m_nDifficulty);
-    EXPECT_EQ(restored.m_nKinds, played.m_nKinds);
-    EXPECT_EQ(restored.m_nKindsAdded, played.m_nKindsAdded);
-    EXPECT_EQ(restored.m_nScore, played.m_nScore);
-    EXPECT_EQ(restored.m_nProgress, played.m_nProgress);
-    EXPECT_EQ(restored.m_nLevelTarget, played.m_nLevelTarget);
-    EXPECT_EQ(restored.m_nLevel, played.m_nLevel);
-    EXPECT_EQ(restored.m_bTournament, played.m_bTournament);
-    EXPECT_EQ(restored.m_nTilesetBitmap, played.m_nTilesetBitmap);
+    EXPECT_EQ(restored.Cols(), played.Cols());
+    EXPECT_EQ(restored.Rows(), played.Rows());
+    EXPECT_EQ(restored.Difficulty(), played.Difficulty());
+    EXPECT_EQ(restored.Kinds(), played.Kinds());
+    EXPECT_EQ(restored.KindsAdded(), played.KindsAdded());
+    EXPECT_EQ(restored.GetScore(), played.GetScore());
+    EXPECT_EQ(restored.Progress(), played.Progress());
+    EXPECT_EQ(restored.LevelTarget(), played.LevelTarget());
+    EXPECT_EQ(restored.GetLevel(), played.GetLevel());
+    EXPECT_EQ(restored.IsTournament(), played.IsTournament());
+    EXPECT_EQ(restored.Tileset(), played.Tileset());
 }
 
 // A valid encoding of a fresh 7 x 7 Middle simple game, and the same bytes with a change and
@@ -125,11 +122,11 @@ void PutI32(SavedGameBytes& b, std::size_t at, std::int32_t v) {
 // Decodes into a board that must stay as it was when the bytes are refused.
 SavedGameError DecodeKeeping(std::span<const std::uint8_t> bytes) {
     CPuzzle target;
-    target.m_nScore = 4242;
+    test_support::Edit(target, [](CPuzzle::State& s) { s.score = 4242; });
     SavedGameSettings settings{1, 5, 1, 7};
     const SavedGameError error = engine::DecodeSavedGame(bytes, target, settings);
     if (error != SavedGameError::None) {
-        EXPECT_EQ(target.m_nScore, 4242);
+        EXPECT_EQ(target.GetScore(), 4242);
         EXPECT_EQ(settings, (SavedGameSettings{1, 5, 1, 7}));
     }
     return error;
@@ -167,16 +164,16 @@ TEST(SavedGame, PlayedGamesComeBackAndPlayOnTheSame) {
                     EXPECT_EQ(bytes.size, 12u + 22u + (size + 7u) * (size + 7u) + 4u);
 
                     CPuzzle restored;
-                    restored.m_nHideHints = 1;
-                    restored.m_nSelX = 3;
+                    restored.SetHideHints(1);
+                    restored.Select(3, 3);
                     SavedGameSettings back;
                     ASSERT_EQ(engine::DecodeSavedGame(bytes.view(), restored, back),
                               SavedGameError::None);
                     ++savedTurns;
                     EXPECT_EQ(back, settings);
                     ExpectSameGame(restored, played);
-                    EXPECT_EQ(restored.m_nHideHints, 1);
-                    EXPECT_EQ(restored.m_nSelX, -1);
+                    EXPECT_EQ(restored.HideHints(), 1);
+                    EXPECT_FALSE(restored.HasSelection());
 
                     clock.Tick();
                     const auto now = g_now;
@@ -314,13 +311,17 @@ TEST(SavedGame, UnrestorableStatesAreNotEncoded) {
         std::function<void(CPuzzle&, SavedGameSettings&)> change;
     };
     const Case cases[] = {
-        {"an empty cell", [](CPuzzle& q, SavedGameSettings&) { q.m_grid[3][3] = -1; }},
+        {"an empty cell",
+         [](CPuzzle& q, SavedGameSettings&) { test_support::SetCell(q, 3, 3, -1); }},
         {"a size not the board's", [](CPuzzle&, SavedGameSettings& s) { s.sizeIndex = 2; }},
         {"size out of range", [](CPuzzle&, SavedGameSettings& s) { s.sizeIndex = 9; }},
         {"difficulty out of range", [](CPuzzle&, SavedGameSettings& s) { s.difficulty = 256; }},
         {"tileset out of range", [](CPuzzle&, SavedGameSettings& s) { s.tileset = -1; }},
         {"game type out of range", [](CPuzzle&, SavedGameSettings& s) { s.gameType = 257; }},
-        {"negative score", [](CPuzzle& q, SavedGameSettings&) { q.m_nScore = -5; }},
+        {"negative score",
+         [](CPuzzle& q, SavedGameSettings&) {
+             test_support::Edit(q, [](CPuzzle::State& s) { s.score = -5; });
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

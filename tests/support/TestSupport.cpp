@@ -50,10 +50,4 @@ ModalDriver::ModalDriver(std::function<void(QWidget*)> act, QWidget* except)
     m_timer.start();
 }
 
-void SetRows(CPuzzle& board, const std::vector<std::string>& rows) {
-    for (std::size_t y = 0; y < rows.size() && y < CPuzzle::kMaxCells; ++y)
-        for (std::size_t x = 0; x < rows[y].size() && x < CPuzzle::kMaxCells; ++x)
-            board.m_grid[x][y] = static_cast<std::int16_t>(rows[y][x] - 'A');
-}
-
 }  // namespace test_support

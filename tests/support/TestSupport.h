@@ -1,5 +1,6 @@
 // What the window tests share: a sound player that records what it is asked to play, a counter
-// of the frames a widget puts on the screen, a driver for modal dialogs, and hand-made boards.
+// of the frames a widget puts on the screen and a driver for modal dialogs (hand-made boards are
+// BoardText.h's).
 #pragma once
 
 #include <QApplication>
@@ -10,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Puzzle.h"
 #include "platform/Sound.h"
 
 namespace test_support {
@@ -58,8 +58,5 @@ private:
     QWidget* m_except;
     QTimer m_timer;
 };
-
-// Puts a hand-made board into the cells: rows of letters, top row first, 'A' = kind 0.
-void SetRows(CPuzzle& board, const std::vector<std::string>& rows);
 
 }  // namespace test_support

@@ -1,41 +1,55 @@
 // The board's drawing into the surface, pixel by pixel, with known pictures.
 #include <QtTest>
+#include <climits>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "SyntheticArt.h"
 #include "engine/Puzzle.h"
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
+#include "render/Layout.h"
+#include "render/PuzzleDraw.h"
 #include "render/ToolbarDraw.h"
 #include "res/ResourceTable.h"
+#include "tests/support/BoardText.h"
 
 using platform::Surface;
+using test_support::Edit;
+using test_support::SetCell;
 
 namespace {
 
-// A settled-looking board of the given edge and tile size, with hints hidden (so Draw's own
-// move count cannot frame cells) and a simple game. No two neighbours share a kind.
-CPuzzle Board(int edge, int tile) {
-    CPuzzle p;
-    p.m_nCols = p.m_nRows = static_cast<std::int16_t>(edge);
-    p.m_nTileW = p.m_nTileH = static_cast<std::int16_t>(tile);
+// A settled-looking board of the given edge, with hints hidden (so Draw's own move count cannot
+// frame cells), a simple game and the first tileset. No two neighbours share a kind, and no
+// move is on it.
+CPuzzle Board(int edge) {
+    CPuzzle::State s = CPuzzle().GetState();
+    s.cols = s.rows = edge;
     for (int x = 0; x < CPuzzle::kMaxCells; ++x)
         for (int y = 0; y < CPuzzle::kMaxCells; ++y)
-            p.m_grid[x][y] = static_cast<std::int16_t>((x + 2 * y) % 5);
-    p.m_nSelX = p.m_nSelY = -1;
-    p.m_nHideHints = 1;
-    p.m_bTournament = 0;
-    p.m_nScore = 0;
-    p.m_nLevel = 0;
-    p.m_nTilesetBitmap = res::kTilesBright;
+            s.grid[x][y] = static_cast<std::int16_t>((x + 2 * y) % 5);
+    s.selX = s.selY = -1;
+    s.hideHints = 1;
+    s.tournament = 0;
+    s.score = 0;
+    s.level = 0;
+    s.tileset = 0;  // its strip is res::kTilesBright
+    CPuzzle p;
+    p.SetState(s);
     return p;
 }
 
+// The drawing of board `p` at tile size `tile` onto `s`.
+render::PuzzleDraw Drawing(const CPuzzle& p, int tile, Surface& s) {
+    return render::PuzzleDraw(p, tile, s);
+}
+
 // A surface of the view's size for the board, filled with the marker colour.
-Surface Canvas(const CPuzzle& p) {
+Surface Canvas(const CPuzzle& p, int tile) {
     Surface s;
-    s.resize((p.m_nCols + 4) * p.m_nTileW - 4, p.m_nRows * p.m_nTileW + 111, art::kMarker);
+    s.resize((p.Cols() + 4) * tile - 4, p.Rows() * tile + 111, art::kMarker);
     return s;
 }
 
@@ -58,18 +72,18 @@ std::vector<std::uint32_t> Pixels(const Surface& s) {
     return v;
 }
 
-int CellLeft(const CPuzzle& p, int x) {
-    return 2 * p.m_nTileW + x * p.m_nTileW;
+int CellLeft(int tile, int x) {
+    return 2 * tile + x * tile;
 }
-int CellTop(const CPuzzle& p, int y) {
-    return 105 + y * p.m_nTileW;
+int CellTop(int tile, int y) {
+    return 105 + y * tile;
 }
 
 // A surface of the view's size for the board at a device pixel ratio, filled with the marker.
-Surface CanvasAt(const CPuzzle& p, double ratio) {
+Surface CanvasAt(const CPuzzle& p, int tile, double ratio) {
     Surface s;
     s.setRatio(ratio);
-    s.resize((p.m_nCols + 4) * p.m_nTileW - 4, p.m_nRows * p.m_nTileW + 111, art::kMarker);
+    s.resize((p.Cols() + 4) * tile - 4, p.Rows() * tile + 111, art::kMarker);
     return s;
 }
 
@@ -97,10 +111,7 @@ class TestDrawing : public QObject {
 
 private slots:
     // Every test starts from the known pictures (1x only; a test may add larger ones).
-    void init() {
-        art::Install();
-        g_nTileSize = 40;
-    }
+    void init() { art::Install(); }
 
     // Every cell shows its kind's picture, scaled to the tile; the last picture of the strip
     // (kind 14) included.
@@ -111,17 +122,17 @@ private slots:
     }
     void cellsShowTheirPicture() {
         QFETCH(int, tile);
-        CPuzzle p = Board(7, tile);
-        p.m_grid[6][6] = 14;
-        Surface s = Canvas(p);
-        p.Draw(s);
+        CPuzzle p = Board(7);
+        SetCell(p, 6, 6, 14);
+        Surface s = Canvas(p, tile);
+        Drawing(p, tile, s).Draw();
         for (int y = 0; y < 7; ++y)
             for (int x = 0; x < 7; ++x) {
-                const std::uint32_t want = art::Tile(p.m_grid[x][y]);
-                QCOMPARE(s.pixel(CellLeft(p, x), CellTop(p, y)), want);
-                QCOMPARE(s.pixel(CellLeft(p, x) + tile - 1, CellTop(p, y) + tile - 1), want);
+                const std::uint32_t want = art::Tile(p.Cell(x, y));
+                QCOMPARE(s.pixel(CellLeft(tile, x), CellTop(tile, y)), want);
+                QCOMPARE(s.pixel(CellLeft(tile, x) + tile - 1, CellTop(tile, y) + tile - 1), want);
             }
-        QCOMPARE(s.pixel(CellLeft(p, 6) + tile / 2, CellTop(p, 6) + tile / 2), art::Tile(14));
+        QCOMPARE(s.pixel(CellLeft(tile, 6) + tile / 2, CellTop(tile, 6) + tile / 2), art::Tile(14));
     }
 
     // The selected picture is two thirds of the cell at an offset of a sixth; the ring around it
@@ -137,14 +148,13 @@ private slots:
         QFETCH(int, tile);
         QFETCH(int, offset);
         QFETCH(int, side);
-        CPuzzle p = Board(7, tile);
-        p.m_nSelX = 2;
-        p.m_nSelY = 3;
-        Surface s = Canvas(p);
-        p.Draw(s);
-        const int left = CellLeft(p, 2);
-        const int top = CellTop(p, 3);
-        const std::uint32_t picture = art::Tile(p.m_grid[2][3]);
+        CPuzzle p = Board(7);
+        p.Select(2, 3);
+        Surface s = Canvas(p, tile);
+        Drawing(p, tile, s).Draw();
+        const int left = CellLeft(tile, 2);
+        const int top = CellTop(tile, 3);
+        const std::uint32_t picture = art::Tile(p.Cell(2, 3));
         for (int j = 0; j < tile; ++j)
             for (int i = 0; i < tile; ++i) {
                 const bool inPicture =
@@ -155,42 +165,44 @@ private slots:
 
     // A frame goes around the whole selected cell, not around the shrunk picture.
     void hintFrameOfSelectedCellSurroundsTheCell() {
-        CPuzzle p = Board(7, 40);
-        p.m_nHideHints = 0;
-        p.m_hints[0] = CHint{2, 3};
-        p.m_nHints = 1;
-        Surface s = Canvas(p);
-        p.DrawSelectedCell(2, 3, s, platform::Bitmaps::Get(res::kTilesBright));
-        const int left = CellLeft(p, 2);
-        const int top = CellTop(p, 3);
+        CPuzzle p = Board(7);
+        p.SetHideHints(0);
+        CMoves moves;
+        moves.Note(2, 3);
+        Surface s = Canvas(p, 40);
+        Drawing(p, 40, s).DrawSelectedCell(2, 3, platform::Bitmaps::Get(res::kTilesBright), moves);
+        const int left = CellLeft(40, 2);
+        const int top = CellTop(40, 3);
         QCOMPARE(s.pixel(left, top), art::kMarker ^ 0xFFFFFFu);
         QCOMPARE(s.pixel(left + 39, top + 20), art::kMarker ^ 0xFFFFFFu);
-        QCOMPARE(s.pixel(left + 6, top + 6), art::Tile(p.m_grid[2][3]));
+        QCOMPARE(s.pixel(left + 6, top + 6), art::Tile(p.Cell(2, 3)));
     }
 
     // An empty cell is not painted; in the top row the band's last five rows show in it.
     void emptyCellKeepsWhatWasThere() {
-        CPuzzle p = Board(7, 40);
-        p.m_grid[3][3] = -1;
-        p.m_grid[4][0] = -1;
-        Surface s = Canvas(p);
-        p.Draw(s);
+        CPuzzle p = Board(7);
+        SetCell(p, 3, 3, -1);
+        SetCell(p, 4, 0, -1);
+        Surface s = Canvas(p, 40);
+        Drawing(p, 40, s).Draw();
         for (int j = 0; j < 40; ++j)
             for (int i = 0; i < 40; ++i) {
-                QCOMPARE(s.pixel(CellLeft(p, 3) + i, CellTop(p, 3) + j), art::kMarker);
-                QCOMPARE(s.pixel(CellLeft(p, 4) + i, CellTop(p, 0) + j),
+                QCOMPARE(s.pixel(CellLeft(40, 3) + i, CellTop(40, 3) + j), art::kMarker);
+                QCOMPARE(s.pixel(CellLeft(40, 4) + i, CellTop(40, 0) + j),
                          j < 5 ? art::kBand : art::kMarker);
             }
     }
 
     // The band: the picture's rows 75..104 stretched onto rows 75..109, 560 pixels wide.
     void bandCoversRows75To109() {
-        CPuzzle p = Board(12, 40);  // 636 pixels wide: wider than the band
-        for (auto& column : p.m_grid)
-            for (auto& cell : column)
-                cell = -1;  // so the band's lower rows stay visible
-        Surface s = Canvas(p);
-        p.Draw(s);
+        CPuzzle p = Board(12);  // 636 pixels wide at 40: wider than the band
+        Edit(p, [](CPuzzle::State& s) {
+            for (auto& column : s.grid)
+                for (auto& cell : column)
+                    cell = -1;  // so the band's lower rows stay visible
+        });
+        Surface s = Canvas(p, 40);
+        Drawing(p, 40, s).Draw();
         QCOMPARE(s.pixel(300, 74), art::kMarker);
         QCOMPARE(s.pixel(300, 75), art::kBand);
         QCOMPARE(s.pixel(559, 109), art::kBand);
@@ -209,9 +221,9 @@ private slots:
     void sidePanels() {
         QFETCH(int, edge);
         QFETCH(int, tile);
-        CPuzzle p = Board(edge, tile);
-        Surface s = Canvas(p);
-        p.DrawSidePanels(s);
+        CPuzzle p = Board(edge);
+        Surface s = Canvas(p, tile);
+        Drawing(p, tile, s).DrawSidePanels();
         const int bottom = 105 + edge * tile - 1;
         const int right = (edge + 2) * tile;
         QCOMPARE(s.pixel(0, 105), art::kPanelLeft);
@@ -236,10 +248,10 @@ private slots:
     void scoreDigits() {
         QFETCH(int, score);
         QFETCH(QString, shown);
-        CPuzzle p = Board(7, 40);
-        p.m_nScore = score;
-        Surface s = Canvas(p);
-        p.Draw(s);
+        CPuzzle p = Board(7);
+        Edit(p, [&](CPuzzle::State& s) { s.score = score; });
+        Surface s = Canvas(p, 40);
+        Drawing(p, 40, s).Draw();
         for (int i = 0; i < 6; ++i) {
             const int d = shown.at(i).digitValue();
             QCOMPARE(s.pixel(73 + 20 * i, 77), art::Digit(d));
@@ -251,14 +263,14 @@ private slots:
 
     // Three digits of the move count right of the board's middle; its label before them.
     void movesDigitsShowTheCount() {
-        CPuzzle p = Board(7, 40);
-        p.m_grid[0][0] = p.m_grid[1][0] = 3;
-        p.m_grid[3][0] = 3;  // one move: slide (3, 0) left
-        CPuzzle counted = p;
-        const int moves = counted.CountMoves();
+        CPuzzle p = Board(7);
+        SetCell(p, 0, 0, 3);
+        SetCell(p, 1, 0, 3);
+        SetCell(p, 3, 0, 3);  // one move: slide (3, 0) left
+        const int moves = p.CountMoves();
         QVERIFY(moves > 0);
-        Surface s = Canvas(p);
-        p.Draw(s);
+        Surface s = Canvas(p, 40);
+        Drawing(p, 40, s).Draw();
         const int x = 11 * 40 - 70;  // 370
         QCOMPARE(s.pixel(x, 80), art::Digit(moves / 100 % 10));
         QCOMPARE(s.pixel(x + 20, 80), art::Digit(moves / 10 % 10));
@@ -284,12 +296,14 @@ private slots:
         QFETCH(int, level);
         QFETCH(int, tens);
         QFETCH(int, ones);
-        CPuzzle p = Board(7, 40);
-        p.m_bTournament = 1;
-        p.m_nLevel = level;
-        p.m_nLevelTarget = 150;
-        Surface s = Canvas(p);
-        p.Draw(s);
+        CPuzzle p = Board(7);
+        Edit(p, [&](CPuzzle::State& s) {
+            s.tournament = 1;
+            s.level = level;
+            s.levelTarget = 150;
+        });
+        Surface s = Canvas(p, 40);
+        Drawing(p, 40, s).Draw();
         QCOMPARE(s.pixel(195, 77), art::kLabelLevel);
         QCOMPARE(s.pixel(264, 96), art::kLabelLevel);
         QCOMPARE(s.pixel(265, 77), art::Digit(tens));
@@ -299,12 +313,14 @@ private slots:
     }
 
     void noLevelOrBarInASimpleGame() {
-        CPuzzle p = Board(7, 40);
-        p.m_nLevel = 42;
-        p.m_nProgress = 50;
-        p.m_nLevelTarget = 150;
-        Surface s = Canvas(p);
-        p.Draw(s);
+        CPuzzle p = Board(7);
+        Edit(p, [](CPuzzle::State& s) {
+            s.level = 42;
+            s.progress = 50;
+            s.levelTarget = 150;
+        });
+        Surface s = Canvas(p, 40);
+        Drawing(p, 40, s).Draw();
         QCOMPARE(s.pixel(230, 80), art::kBand);
         QCOMPARE(s.pixel(9 * 40 + 27 + 12, 380), art::kPanelRight);
     }
@@ -329,12 +345,14 @@ private slots:
         QFETCH(int, progress);
         QFETCH(int, target);
         QFETCH(int, filledFrom);
-        CPuzzle p = Board(edge, tile);
-        p.m_bTournament = 1;
-        p.m_nProgress = progress;
-        p.m_nLevelTarget = target;
-        Surface s = Canvas(p);
-        p.DrawProgressBar(s);
+        CPuzzle p = Board(edge);
+        Edit(p, [&](CPuzzle::State& s) {
+            s.tournament = 1;
+            s.progress = progress;
+            s.levelTarget = target;
+        });
+        Surface s = Canvas(p, tile);
+        Drawing(p, tile, s).DrawProgressBar();
         const int left = (edge + 2) * tile + (2 * tile - 25) / 2;
         const int bottom = 105 + edge * tile;  // first row below the bar
         QCOMPARE(s.pixel(left - 1, 200), art::kMarker);
@@ -354,11 +372,11 @@ private slots:
     }
     void hintFramePixels() {
         QFETCH(int, tile);
-        CPuzzle p = Board(7, tile);
-        p.m_nHideHints = 0;
+        CPuzzle p = Board(7);
+        p.SetHideHints(0);
         const Surface before = Patterned((11 * tile), 105 + 7 * tile + 10);
         Surface s = before;
-        p.DrawHintFrame(3, 2, s);
+        Drawing(p, tile, s).DrawHintFrame(3, 2);
         const int L = 5 * tile;
         const int P = 105 + 2 * tile;
         int changed = 0;
@@ -408,22 +426,24 @@ private slots:
     void toggleHintFrames() {
         QFETCH(int, hideHints);
         QFETCH(bool, framed);
-        CPuzzle p = Board(7, 40);
-        p.m_nHideHints = static_cast<std::int16_t>(hideHints);
-        // Neighbouring and corner cells.
-        const CHint hints[] = {{0, 0}, {1, 0}, {6, 6}, {3, 4}};
-        for (int i = 0; i < 4; ++i)
-            p.m_hints[i] = hints[i];
-        p.m_nHints = 4;
+        CPuzzle p = Board(7);
+        p.SetHideHints(static_cast<short>(hideHints));
+        // Three changed cells give moves whose hints are neighbouring and corner cells.
+        SetCell(p, 1, 1, 0);
+        SetCell(p, 2, 1, 1);
+        SetCell(p, 5, 5, 3);
+        const CMoves moves = p.FindMoves();
+        QCOMPARE(moves.listed, short{3});
+        QVERIFY(moves.IsHinted(0, 0) && moves.IsHinted(1, 0) && moves.IsHinted(6, 6));
         const Surface before = Patterned(436, 391);
         Surface s = before;
-        p.ToggleHintFrames(s);
+        Drawing(p, 40, s).ToggleHintFrames();
         const auto once = Pixels(s);
         QCOMPARE(once != Pixels(before), framed);
         if (framed)
-            QCOMPARE(s.pixel(CellLeft(p, 6), CellTop(p, 6)),
-                     before.pixel(CellLeft(p, 6), CellTop(p, 6)) ^ 0xFFFFFFu);
-        p.ToggleHintFrames(s);
+            QCOMPARE(s.pixel(CellLeft(40, 6), CellTop(40, 6)),
+                     before.pixel(CellLeft(40, 6), CellTop(40, 6)) ^ 0xFFFFFFu);
+        Drawing(p, 40, s).ToggleHintFrames();
         QVERIFY(Pixels(s) == Pixels(before));
     }
 
@@ -443,15 +463,15 @@ private slots:
             for (int x = 0; x < 1200; ++x)  // fine stripes, which an enlarged 1x cannot show
                 big.setPixel(x, y, 0xFF000000u | ((x % 2 ? 0x204060u : 0xC0A080u) + x / 80));
         platform::Bitmaps::Override(res::kTilesBright, big, 2);
-        CPuzzle p = Board(7, tile);
-        Surface s = CanvasAt(p, 2);
-        p.Draw(s);
-        const int k = p.m_grid[3][2];
+        CPuzzle p = Board(7);
+        Surface s = CanvasAt(p, tile, 2);
+        Drawing(p, tile, s).Draw();
+        const int k = p.Cell(3, 2);
         const QImage want =
             tile == 40 ? big.copy(80 * k, 0, 80, 80)
                        : big.copy(80 * k, 0, 80, 80)
                              .scaled(60, 60, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage shown = DevicePart(s, CellLeft(p, 3), CellTop(p, 2), tile, tile);
+        const QImage shown = DevicePart(s, CellLeft(tile, 3), CellTop(tile, 2), tile, tile);
         QCOMPARE(shown.size(), QSize(2 * tile, 2 * tile));
         QCOMPARE(shown, want.convertToFormat(QImage::Format_RGB32));
     }
@@ -460,15 +480,15 @@ private slots:
     // picture, pixel for pixel.
     void embeddedTilesAtRatioTwo() {
         platform::Bitmaps::Forget();
-        CPuzzle p = Board(7, 40);
-        p.m_nTilesetBitmap = res::kTilesCountry;
-        Surface s = CanvasAt(p, 2);
-        p.Draw(s);
+        CPuzzle p = Board(7);
+        p.SetTileset(7);  // its strip is res::kTilesCountry
+        Surface s = CanvasAt(p, 40, 2);
+        Drawing(p, 40, s).Draw();
         QImage strip(QString::fromStdString(res::BitmapPathAtScale(res::kTilesCountry, 2)));
         strip.setDevicePixelRatio(1);
         QCOMPARE(strip.size(), QSize(1200, 80));
-        const int k = p.m_grid[4][5];
-        const QImage shown = DevicePart(s, CellLeft(p, 4), CellTop(p, 5), 40, 40);
+        const int k = p.Cell(4, 5);
+        const QImage shown = DevicePart(s, CellLeft(40, 4), CellTop(40, 5), 40, 40);
         QCOMPARE(shown, strip.copy(80 * k, 0, 80, 80).convertToFormat(QImage::Format_RGB32));
     }
 
@@ -485,13 +505,13 @@ private slots:
     void hintFrameInvertsItsLogicalBands() {
         QFETCH(double, ratio);
         QFETCH(int, tile);
-        CPuzzle p = Board(7, tile);
-        p.m_nHideHints = 0;
-        Surface s = CanvasAt(p, ratio);
-        p.Draw(s);
+        CPuzzle p = Board(7);
+        p.SetHideHints(0);
+        Surface s = CanvasAt(p, tile, ratio);
+        Drawing(p, tile, s).Draw();
         const QImage before = s.image().copy();
-        p.DrawHintFrame(3, 2, s);
-        const int L = CellLeft(p, 3), P = CellTop(p, 2), T = tile;
+        Drawing(p, tile, s).DrawHintFrame(3, 2);
+        const int L = CellLeft(tile, 3), P = CellTop(tile, 2), T = tile;
         // Whether device pixel (x, y) lies in the logical rectangle.
         auto in = [&](int x, int y, int l, int t, int w, int h) {
             return x >= Edge(l, ratio) && x < Edge(l + w, ratio) && y >= Edge(t, ratio) &&
@@ -514,9 +534,9 @@ private slots:
         if (ratio == std::floor(ratio))
             QCOMPARE(changed, static_cast<int>((12 * T - 60) * ratio * ratio));
         // Logical reads still see the logical frame.
-        QCOMPARE(s.pixel(L, P), art::Tile(p.m_grid[3][2]) ^ 0xFFFFFFu);
-        QCOMPARE(s.pixel(L, P + 1), art::Tile(p.m_grid[3][2]));
-        p.DrawHintFrame(3, 2, s);
+        QCOMPARE(s.pixel(L, P), art::Tile(p.Cell(3, 2)) ^ 0xFFFFFFu);
+        QCOMPARE(s.pixel(L, P + 1), art::Tile(p.Cell(3, 2)));
+        Drawing(p, tile, s).DrawHintFrame(3, 2);
         QCOMPARE(s.image(), before);
     }
 
@@ -530,9 +550,9 @@ private slots:
     }
     void noSeamsAtFractionalRatios() {
         QFETCH(double, ratio);
-        CPuzzle p = Board(9, 30);
-        Surface s = CanvasAt(p, ratio);
-        p.Draw(s);
+        CPuzzle p = Board(9);
+        Surface s = CanvasAt(p, 30, ratio);
+        Drawing(p, 30, s).Draw();
         const QRect board = s.deviceRect(0, 105, s.width(), 9 * 30);
         for (int y = board.top(); y <= board.bottom(); ++y)
             for (int x = board.left(); x <= board.right(); ++x)
@@ -583,20 +603,70 @@ private slots:
         }
     }
 
-    // Draw frames exactly the cells of the hint list it rebuilds, not those of an older board.
-    void drawFramesTheCurrentHints() {
-        CPuzzle p = Board(7, 40);
-        p.m_nHideHints = 0;
-        p.m_hints[0] = CHint{5, 5};  // left over from an earlier board
-        p.m_nHints = 1;
-        p.m_grid[0][0] = p.m_grid[1][0] = 3;
-        p.m_grid[3][0] = 3;
-        Surface s = Canvas(p);
-        p.Draw(s);
-        QVERIFY(p.IsHinted(3, 0));
-        QVERIFY(!p.IsHinted(5, 5));
-        QCOMPARE(s.pixel(CellLeft(p, 3), CellTop(p, 0)), art::Tile(3) ^ 0xFFFFFFu);
-        QCOMPARE(s.pixel(CellLeft(p, 5), CellTop(p, 5)), art::Tile(p.m_grid[5][5]));
+    // Draw frames exactly the cells of the board's own moves.
+    void drawFramesTheBoardsHints() {
+        CPuzzle p = Board(7);
+        p.SetHideHints(0);
+        SetCell(p, 0, 0, 3);
+        SetCell(p, 1, 0, 3);
+        SetCell(p, 3, 0, 3);
+        Surface s = Canvas(p, 40);
+        Drawing(p, 40, s).Draw();
+        QVERIFY(p.FindMoves().IsHinted(3, 0));
+        QVERIFY(!p.FindMoves().IsHinted(5, 5));
+        QCOMPARE(s.pixel(CellLeft(40, 3), CellTop(40, 0)), art::Tile(3) ^ 0xFFFFFFu);
+        QCOMPARE(s.pixel(CellLeft(40, 5), CellTop(40, 5)), art::Tile(p.Cell(5, 5)));
+    }
+
+    // ---- from a pixel of the view to a cell -------------------------------------------------
+
+    // Clicks reach the board as the cell under the pointer: tile 40 puts the board at x 80..359
+    // and y 105..384, tile 30 at x 60..269 and y 105..314; anything else is no cell.
+    void cellAtPixel_data() {
+        QTest::addColumn<int>("tile");
+        QTest::addColumn<int>("px");
+        QTest::addColumn<int>("py");
+        QTest::addColumn<int>("cellX");  // -1 when the pixel is off the board
+        QTest::addColumn<int>("cellY");
+        const int cases[][5] = {
+            {40, 80, 105, 0, 0},
+            {40, 359, 384, 6, 6},
+            {40, 119, 144, 0, 0},
+            {40, 120, 145, 1, 1},
+            {40, 79, 200, -1, -1},
+            {40, 60, 200, -1, -1},
+            {40, 360, 200, -1, -1},
+            {40, 200, 104, -1, -1},
+            {40, 200, 90, -1, -1},
+            {40, 200, 385, -1, -1},
+            {40, 0, 0, -1, -1},
+            {30, 60, 105, 0, 0},
+            {30, 269, 314, 6, 6},
+            {30, 270, 200, -1, -1},
+            {30, 200, 315, -1, -1},
+            {30, 59, 200, -1, -1},
+            {40, INT_MIN, 200, -1, -1},
+            {40, 200, INT_MAX, -1, -1},
+            {40, INT_MAX, INT_MIN, -1, -1},
+            {0, 80, 105, -1, -1},
+            {-40, 0, 200, -1, -1},
+        };
+        for (const auto& c : cases)
+            QTest::addRow("tile %d at (%d, %d)", c[0], c[1], c[2])
+                << c[0] << c[1] << c[2] << c[3] << c[4];
+    }
+    void cellAtPixel() {
+        QFETCH(int, tile);
+        QFETCH(int, px);
+        QFETCH(int, py);
+        QFETCH(int, cellX);
+        QFETCH(int, cellY);
+        const std::optional<render::Cell> cell = render::CellAtPixel(px, py, 7, 7, tile);
+        QCOMPARE(cell.has_value(), cellX != -1);
+        if (cell) {
+            QCOMPARE(cell->x, cellX);
+            QCOMPARE(cell->y, cellY);
+        }
     }
 };
 

@@ -42,12 +42,12 @@ void Caption(QPainter& p, int x, int y, const QString& text) {
 }
 
 // A game screen as the game draws it, with the pictures just made.
-QImage MockScreen(const std::map<int, QImage>& b, int strip, int edge, int t, bool tournament,
+QImage MockScreen(const std::map<int, QImage>& b, int tileset, int edge, int t, bool tournament,
                   int kinds, std::uint64_t seed) {
     for (const auto& [id, image] : b)
         platform::Bitmaps::Override(id, image);
     screens::ScreenSetup setup;
-    setup.strip = strip;
+    setup.tileset = tileset;
     setup.edge = edge;
     setup.tile = t;
     setup.tournament = tournament;
@@ -134,19 +134,18 @@ QImage MakeContactSheet(const std::map<int, QImage>& b, const std::vector<QImage
     x = 10;
     int rowHeight = 0;
     struct Mock {
-        int strip, edge, t;
+        int tileset, edge, t;  // the tileset by its number (the order of res::kTilesets)
         bool tournament;
         int kinds;
     };
     const Mock mocks[] = {
-        {res::kTilesBright, 7, 40, true, 6},   {res::kTilesEgiptian, 7, 40, false, 7},
-        {res::kTilesCountry, 8, 40, false, 9}, {res::kTilesSnow, 11, 30, true, 12},
-        {res::kTilesSignes, 7, 40, false, 15}, {res::kTilesPrimitive, 7, 40, false, 15},
-        {res::kTilesPlastic, 7, 40, true, 15}, {res::kTilesMetall, 7, 40, false, 15},
+        {0, 7, 40, true, 6},   {2, 7, 40, false, 7},  {7, 8, 40, false, 9}, {6, 11, 30, true, 12},
+        {1, 7, 40, false, 15}, {3, 7, 40, false, 15}, {4, 7, 40, true, 15}, {5, 7, 40, false, 15},
     };
     for (const Mock& m : mocks) {
-        const QImage screen = MockScreen(b, m.strip, m.edge, m.t, m.tournament, m.kinds,
-                                         static_cast<std::uint64_t>(m.strip));
+        const int strip = res::TilesetStrip(m.tileset);
+        const QImage screen = MockScreen(b, m.tileset, m.edge, m.t, m.tournament, m.kinds,
+                                         static_cast<std::uint64_t>(strip));
         if (x + screen.width() > width) {
             x = 10;
             y += rowHeight + 10;

@@ -6,8 +6,6 @@
 namespace autoplay {
 namespace {
 
-constexpr int kBoardTop = 105;
-
 int Cell(const CPuzzle::Grid& grid, int x, int y) {
     return grid[x][y];
 }
@@ -36,32 +34,30 @@ bool RunThrough(const CPuzzle::Grid& grid, int cols, int rows, int x, int y) {
 }
 
 bool IsMove(const CPuzzle& board, int x1, int y1, int x2, int y2) {
-    CPuzzle::Grid grid;
-    std::copy(&board.m_grid[0][0], &board.m_grid[0][0] + CPuzzle::kMaxCells * CPuzzle::kMaxCells,
-              &grid[0][0]);
-    std::swap(grid[x1][y1], grid[x2][y2]);
-    return RunThrough(grid, board.m_nCols, board.m_nRows, x1, y1) ||
-           RunThrough(grid, board.m_nCols, board.m_nRows, x2, y2);
+    CPuzzle::State state = board.GetState();
+    std::swap(state.grid[x1][y1], state.grid[x2][y2]);
+    return RunThrough(state.grid, board.Cols(), board.Rows(), x1, y1) ||
+           RunThrough(state.grid, board.Cols(), board.Rows(), x2, y2);
 }
 
 constexpr int kSteps[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 
 bool OnBoard(const CPuzzle& board, int x, int y) {
-    return x >= 0 && y >= 0 && x < board.m_nCols && y < board.m_nRows;
+    return x >= 0 && y >= 0 && x < board.Cols() && y < board.Rows();
 }
 
 // Makes the two clicks of a move on a copy and returns what its first clearing scores, or -1
 // when the board refused the swap.
 int ScoreAtOnce(const CPuzzle& board, const Move& m) {
     CPuzzle copy = board;
-    copy.m_nSelX = copy.m_nSelY = -1;
-    copy.ClickAt(CellPixelX(copy, m.x1), CellPixelY(copy, m.y1));
-    copy.ClickAt(CellPixelX(copy, m.x2), CellPixelY(copy, m.y2));
-    if (copy.m_nSelX != -1)
+    copy.Deselect();
+    copy.ClickAt(m.x1, m.y1);
+    copy.ClickAt(m.x2, m.y2);
+    if (copy.HasSelection())
         return -1;
-    const int before = copy.m_nScore;
+    const int before = copy.GetScore();
     copy.ClearRuns();
-    return copy.m_nScore - before;
+    return copy.GetScore() - before;
 }
 
 std::string Fail(const CPuzzle& board, const std::string& what) {
@@ -70,21 +66,13 @@ std::string Fail(const CPuzzle& board, const std::string& what) {
 
 }  // namespace
 
-int CellPixelX(const CPuzzle& board, int x) {
-    return 2 * board.m_nTileW + x * board.m_nTileW + board.m_nTileW / 2;
-}
-
-int CellPixelY(const CPuzzle& board, int y) {
-    return kBoardTop + y * board.m_nTileH + board.m_nTileH / 2;
-}
-
 Move ChooseMove(const CPuzzle& board, Strategy strategy) {
     if (strategy == Strategy::First) {
-        CPuzzle search = board;
-        if (search.CountMoves() == 0 || search.m_nHints == 0)
+        const CMoves moves = board.FindMoves();
+        if (moves.count == 0 || moves.listed == 0)
             return {};
-        const int hx = search.m_hints[0].x;
-        const int hy = search.m_hints[0].y;
+        const int hx = moves.hints[0].x;
+        const int hy = moves.hints[0].y;
         for (const auto& s : kSteps) {
             const Move m{hx, hy, hx + s[0], hy + s[1]};
             if (OnBoard(board, m.x2, m.y2) && ScoreAtOnce(board, m) >= 0)
@@ -94,8 +82,8 @@ Move ChooseMove(const CPuzzle& board, Strategy strategy) {
     }
     Move best;
     int bestScore = -1;
-    for (int x = 0; x < board.m_nCols; ++x) {
-        for (int y = 0; y < board.m_nRows; ++y) {
+    for (int x = 0; x < board.Cols(); ++x) {
+        for (int y = 0; y < board.Rows(); ++y) {
             for (int d = 0; d < 3; d += 2) {  // right and down: every pair once
                 const Move m{x, y, x + kSteps[d][0], y + kSteps[d][1]};
                 if (!OnBoard(board, m.x2, m.y2))
@@ -111,31 +99,32 @@ Move ChooseMove(const CPuzzle& board, Strategy strategy) {
     return best;
 }
 
-std::string CheckSettled(CPuzzle& board, bool expectMove) {
-    const int cols = board.m_nCols;
-    const int rows = board.m_nRows;
+std::string CheckSettled(const CPuzzle& board, bool expectMove) {
+    const int cols = board.Cols();
+    const int rows = board.Rows();
     if (cols < 7 || cols > CPuzzle::kMaxCells || rows < 7 || rows > CPuzzle::kMaxCells) {
         return Fail(board, "board size out of range");
     }
-    if (board.m_nKinds < 1 || board.m_nKinds > CPuzzle::kMaxKinds) {
-        return Fail(board, "kinds out of range: " + std::to_string(board.m_nKinds));
+    if (board.Kinds() < 1 || board.Kinds() > CPuzzle::kMaxKinds) {
+        return Fail(board, "kinds out of range: " + std::to_string(board.Kinds()));
     }
+    const CPuzzle::State state = board.GetState();
     for (int x = 0; x < cols; ++x) {
         for (int y = 0; y < rows; ++y) {
-            const int k = board.m_grid[x][y];
+            const int k = board.Cell(x, y);
             if (k < 0) {
                 return Fail(board, "empty cell at " + std::to_string(x) + "," + std::to_string(y));
             }
-            if (k >= board.m_nKinds) {
+            if (k >= board.Kinds()) {
                 return Fail(board,
                             "unknown kind at " + std::to_string(x) + "," + std::to_string(y));
             }
-            if (RunThrough(board.m_grid, cols, rows, x, y)) {
+            if (RunThrough(state.grid, cols, rows, x, y)) {
                 return Fail(board, "run left at " + std::to_string(x) + "," + std::to_string(y));
             }
         }
     }
-    if (board.m_nSelX != -1 || board.m_nSelY != -1) {
+    if (board.SelX() != -1 || board.SelY() != -1) {
         return Fail(board, "a cell is still selected after the swap");
     }
 
@@ -148,20 +137,21 @@ std::string CheckSettled(CPuzzle& board, bool expectMove) {
                 ++distinct;
         }
     }
-    const int count = board.CountMoves();
+    const CMoves moves = board.FindMoves();
+    const int count = moves.count;
     std::ostringstream why;
     if ((count == 0) != (distinct == 0) || count < distinct) {
         why << "moves counted " << count << " but " << distinct << " swaps make a run";
-    } else if (board.m_nHints != std::min(count, static_cast<int>(CPuzzle::kMaxHints))) {
-        why << "hint list holds " << board.m_nHints << " of " << count << " findings";
+    } else if (moves.listed != std::min(count, static_cast<int>(CPuzzle::kMaxHints))) {
+        why << "hint list holds " << moves.listed << " of " << count << " findings";
     } else if (expectMove && count == 0) {
         why << "the turn went on without a move left";
     } else if (!expectMove && count != 0) {
         why << "the game ended with " << count << " moves left";
     }
-    for (int i = 0; why.str().empty() && i < board.m_nHints; ++i) {
-        const int hx = board.m_hints[i].x;
-        const int hy = board.m_hints[i].y;
+    for (int i = 0; why.str().empty() && i < moves.listed; ++i) {
+        const int hx = moves.hints[i].x;
+        const int hy = moves.hints[i].y;
         bool movable = false;
         for (const auto& s : kSteps) {
             if (OnBoard(board, hx + s[0], hy + s[1])) {
@@ -176,16 +166,14 @@ std::string CheckSettled(CPuzzle& board, bool expectMove) {
 
 std::string DescribeBoard(const CPuzzle& board) {
     std::ostringstream out;
-    out << board.m_nCols << " x " << board.m_nRows << ", " << board.m_nKinds << " kinds, score "
-        << board.m_nScore << ", progress " << board.m_nProgress << ", level " << board.m_nLevel
-        << ", selection " << board.m_nSelX << "," << board.m_nSelY << "\n";
-    const int cols = std::clamp<int>(board.m_nCols, 0, CPuzzle::kMaxCells);
-    const int rows = std::clamp<int>(board.m_nRows, 0, CPuzzle::kMaxCells);
-    for (int y = 0; y < rows; ++y) {
+    out << board.Cols() << " x " << board.Rows() << ", " << board.Kinds() << " kinds, score "
+        << board.GetScore() << ", progress " << board.Progress() << ", level " << board.GetLevel()
+        << ", selection " << board.SelX() << "," << board.SelY() << "\n";
+    for (int y = 0; y < board.Rows(); ++y) {
         out << "  ";
-        for (int x = 0; x < cols; ++x) {
-            const int k = board.m_grid[x][y];
-            out << (k < 0 ? '.' : k < 26 ? static_cast<char>('a' + k) : '?');
+        for (int x = 0; x < board.Cols(); ++x) {
+            const int k = board.Cell(x, y);
+            out << (k < 0 ? '.' : k < 26 ? static_cast<char>('A' + k) : '?');
         }
         out << "\n";
     }
@@ -213,26 +201,24 @@ GameResult PlayGame(CPuzzle& board, const GameOptions& options) {
             result.fault = Fail(board, "no move found on a board that has one");
             break;
         }
-        const int scoreBefore = board.m_nScore;
-        const int levelBefore = board.m_nLevel;
+        const int scoreBefore = board.GetScore();
+        const int levelBefore = board.GetLevel();
         // The selecting click: the board stays as it is and the game goes on.
-        TurnEnd end = board.PlayClick(CellPixelX(board, m.x1), CellPixelY(board, m.y1), tournament,
-                                      0, noClick, noStep);
+        TurnEnd end = board.PlayClick(m.x1, m.y1, tournament, 0, noClick, noStep);
         if (options.check &&
-            (end != TurnEnd::Continue || board.m_nSelX != m.x1 || board.m_nSelY != m.y1)) {
+            (end != TurnEnd::Continue || board.SelX() != m.x1 || board.SelY() != m.y1)) {
             result.fault = Fail(board, "the first click of a move did not just select");
             break;
         }
-        end = board.PlayClick(CellPixelX(board, m.x2), CellPixelY(board, m.y2), tournament, 0,
-                              noClick, noStep);
+        end = board.PlayClick(m.x2, m.y2, tournament, 0, noClick, noStep);
         ++result.turns;
         if (options.check) {
-            if (board.m_nScore < scoreBefore) {
+            if (board.GetScore() < scoreBefore) {
                 result.fault = Fail(board, "the score went down");
             } else if (end == TurnEnd::NextLevel &&
-                       (board.m_nLevel != levelBefore + 1 || board.m_nProgress != 0)) {
+                       (board.GetLevel() != levelBefore + 1 || board.Progress() != 0)) {
                 result.fault = Fail(board, "the next level did not start afresh");
-            } else if (end != TurnEnd::NextLevel && board.m_nLevel != levelBefore) {
+            } else if (end != TurnEnd::NextLevel && board.GetLevel() != levelBefore) {
                 result.fault = Fail(board, "the level changed without a level step");
             } else {
                 result.fault = CheckSettled(board, end != TurnEnd::GameOver);
@@ -243,7 +229,7 @@ GameResult PlayGame(CPuzzle& board, const GameOptions& options) {
     }
     result.score = board.GetScore();
     result.level = board.GetLevel();
-    result.kinds = board.m_nKinds;
+    result.kinds = board.Kinds();
     return result;
 }
 

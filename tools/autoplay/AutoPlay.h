@@ -1,6 +1,6 @@
-// Plays whole games through the board's public operations, as the game window does: clicks as
-// pixel positions, the shared turn with its settle loop, and in a tournament the shared level
-// step. After every turn it can check that the board is settled and its moves counted right.
+// Plays whole games through the board's public operations, as the game window does: clicks on
+// cells, the shared turn with its settle loop, and in a tournament the shared level step. After
+// every turn it can check that the board is settled and its moves counted right.
 #pragma once
 
 #include <string>
@@ -47,13 +47,10 @@ Move ChooseMove(const CPuzzle& board, Strategy strategy);
 // Empty when the board between turns is settled and its moves are counted right (checked by
 // trying every swap independently); otherwise what is wrong. expectMove: the turn did not end
 // the game, so at least one move must exist.
-std::string CheckSettled(CPuzzle& board, bool expectMove);
+std::string CheckSettled(const CPuzzle& board, bool expectMove);
 
-// The board in play as rows of letters ('a' = kind 0, '.' empty), with the selection.
+// The board in play as rows of letters ('A' = kind 0, '.' empty, as the tests write boards),
+// with the selection.
 std::string DescribeBoard(const CPuzzle& board);
-
-// The pixel at the middle of a cell, where a click selects it.
-int CellPixelX(const CPuzzle& board, int x);
-int CellPixelY(const CPuzzle& board, int y);
 
 }  // namespace autoplay

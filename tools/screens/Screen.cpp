@@ -2,6 +2,7 @@
 
 #include "engine/Puzzle.h"
 #include "render/Layout.h"
+#include "render/PuzzleDraw.h"
 #include "render/ToolbarDraw.h"
 
 namespace screens {
@@ -19,27 +20,27 @@ platform::Surface DrawScreen(const ScreenSetup& setup, double ratio) {
         render::DrawToolbarButton(surface, surface.width(), i,
                                   render::ToolbarFace(i, state, i == setup.litButton));
 
-    g_nTileSize = T;
-    CPuzzle board;
-    board.m_nCols = board.m_nRows = static_cast<std::int16_t>(setup.edge);
-    board.m_nTileW = board.m_nTileH = static_cast<std::int16_t>(T);
-    board.m_nKinds = static_cast<std::int16_t>(setup.kinds);
-    board.m_nTilesetBitmap = setup.strip;
-    board.m_nHideHints = 0;
-    board.m_bTournament = setup.tournament ? 1 : 0;
-    board.m_nScore = 1275;
-    board.m_nLevel = 3;
-    board.m_nLevelTarget = 150;
-    board.m_nProgress = 60;
+    CPuzzle::State board = CPuzzle().GetState();  // every stored cell empty
+    board.cols = board.rows = setup.edge;
+    board.kinds = setup.kinds;
+    board.tileset = setup.tileset;
+    board.hideHints = 0;
+    board.tournament = setup.tournament ? 1 : 0;
+    board.score = 1275;
+    board.level = 3;
+    board.levelTarget = 150;
+    board.progress = 60;
     std::uint64_t state64 = setup.seed * 6364136223846793005ull + 1442695040888963407ull;
     for (int x = 0; x < setup.edge; ++x)
         for (int y = 0; y < setup.edge; ++y) {
             state64 = state64 * 6364136223846793005ull + 1442695040888963407ull;
-            board.m_grid[x][y] = static_cast<std::int16_t>((state64 >> 33) % setup.kinds);
+            board.grid[x][y] = static_cast<std::int16_t>((state64 >> 33) % setup.kinds);
         }
-    board.m_nSelX = 2;
-    board.m_nSelY = 3;
-    board.Draw(surface);
+    board.selX = 2;
+    board.selY = 3;
+    CPuzzle puzzle;
+    puzzle.SetState(board);
+    render::PuzzleDraw(puzzle, T, surface).Draw();
     return surface;
 }
 

@@ -7,14 +7,13 @@
 #include <cstdint>
 
 #include "platform/Surface.h"
-#include "res/ResourceTable.h"
 
 namespace screens {
 
 struct ScreenSetup {
-    int strip = res::kTilesBright;  // the tileset strip
-    int edge = 12;                  // cells per row and column
-    int tile = 40;                  // tile size, 30 or 40
+    int tileset = 0;  // the tileset by its number, 0..7
+    int edge = 12;    // cells per row and column
+    int tile = 40;    // tile size, 30 or 40
     bool tournament = false;
     int kinds = 7;  // tile kinds on the board
     std::uint64_t seed = 1;

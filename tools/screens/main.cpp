@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     args.removeFirst();
 
     screens::ScreenSetup setup;
-    setup.strip = res::TilesetStrip(4);
+    setup.tileset = 4;
     QString prefix;
     QList<double> ratios;
     bool ok = true;
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         } else if (a == QStringLiteral("--tile")) {
             setup.tile = number(30, 40);
         } else if (a == QStringLiteral("--tileset")) {
-            setup.strip = res::TilesetStrip(number(0, res::kTilesetCount - 1));
+            setup.tileset = number(0, res::kTilesetCount - 1);
         } else if (a == QStringLiteral("--tournament")) {
             setup.tournament = true;
         } else if (a.startsWith(QLatin1Char('-'))) {
