@@ -59,6 +59,12 @@ int CPuzzle::Cell(int x, int y) const {
     return m_grid[x][y];
 }
 
+CPuzzle::State::State() {
+    for (auto& column : grid) {
+        std::fill(std::begin(column), std::end(column), kEmpty);
+    }
+}
+
 CPuzzle::State CPuzzle::GetState() const {
     State s;
     s.cols = m_nCols;
@@ -92,9 +98,9 @@ void CPuzzle::SetState(const State& s) {
     m_bTournament = s.tournament;
     m_nHideHints = static_cast<std::int16_t>(s.hideHints);
     SetTileset(s.tileset);
-    m_nSelX = static_cast<std::int16_t>(s.selX);
-    m_nSelY = static_cast<std::int16_t>(s.selY);
     std::memcpy(m_grid, s.grid, sizeof m_grid);
+    m_nSelX = m_nSelY = -1;
+    Select(s.selX, s.selY);
 }
 
 // --- New boards and settings -----------------------------------------------------------------

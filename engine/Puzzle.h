@@ -48,8 +48,11 @@ public:
     using Grid = std::int16_t[kMaxCells][kMaxCells];
 
     // Everything a board holds, as plain values: what a kept game restores and what a test
-    // builds a board from. SetState keeps the edges inside the cell storage.
+    // builds a board from. Every cell starts empty. SetState keeps the edges inside the cell
+    // storage and drops a selection off the board.
     struct State {
+        State();
+
         int cols = 7;
         int rows = 7;
         int difficulty = 0;
@@ -64,7 +67,7 @@ public:
         int tileset = 0;
         int selX = -1;
         int selY = -1;
-        Grid grid = {};  // grid[x][y]; -1 an empty cell
+        Grid grid;  // grid[x][y]; -1 an empty cell
     };
 
     CPuzzle();
