@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,6 +79,10 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     m_actions.emplace_back(cmd::kExit, exit);
 
     QMenu* game = AddMarkMenu(bar, QStringLiteral("Game"));
+    // The title "Game" has no underlined letter; Alt+G opens the menu all the same, like Alt+F
+    // and Alt+H open theirs.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_G), this), &QShortcut::activated, bar,
+            [bar, game] { bar->setActiveAction(game->menuAction()); });
     QMenu* size = AddMarkMenu(game, QStringLiteral("Size of game"));
     for (int i = 0; i < 6; ++i)
         AddCommand(size, QStringLiteral("%1 x %1").arg(i + 7), cmd::kSize[i], true);

@@ -301,7 +301,11 @@ public:
     }
     QAccessibleInterface* parent() const override;
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? a11y::CellName(State(), m_nX, m_nY) : QString();
+        if (t == QAccessible::Name)
+            return a11y::CellName(State(), m_nX, m_nY);
+        if (t == QAccessible::Description)
+            return QStringLiteral("row %1, column %2").arg(m_nY + 1).arg(m_nX + 1);
+        return QString();
     }
     QRect rect() const override {
         const int t = State().tile;

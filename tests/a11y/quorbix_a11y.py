@@ -225,15 +225,29 @@ class Game:
 
     # -- the keyboard
 
-    def focus_window(self, newest=False):
-        """Gives the program's window (or its newest one) the keyboard, as a window manager
-        does when a window is shown or clicked."""
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                              str(self.process.pid)], capture_output=True, text=True).stdout
-        windows = out.split()
-        check(windows, "the program has a window on the X server")
-        for w in (windows[-1:] if newest else windows[:1]):
-            subprocess.run(["xdotool", "windowfocus", "--sync", w], check=False)
+    def focus_window(self, title=None, focused=None):
+        """Gives the program's window (the one whose title holds `title`, else the first) the
+        keyboard, as a window manager does when a window is shown or clicked. With `focused`,
+        a function of an event mark that waits for the focus to arrive, it is tried again until
+        the focus arrives (a window just mapped may not take it yet); returns what it returns."""
+        command = ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)]
+        if title is not None:
+            command += ["--name", title]
+        for attempt in range(5):
+            windows = self.wait_for(
+                lambda: subprocess.run(command, capture_output=True, text=True).stdout.split(),
+                10, f"a window {title or ''} on the X server")
+            mark = self.mark()
+            subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=False,
+                           stderr=subprocess.DEVNULL)
+            if focused is None:
+                return None
+            try:
+                return focused(mark)
+            except Failure:
+                if attempt == 4:
+                    raise
+        return None
 
     def key(self, name, settle=0.15):
         keysym = KEYSYMS.get(name, ord(name) if len(name) == 1 else None)
