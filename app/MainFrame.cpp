@@ -82,7 +82,10 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     // The title "Game" has no underlined letter; Alt+G opens the menu all the same, like Alt+F
     // and Alt+H open theirs.
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_G), this), &QShortcut::activated, bar,
-            [bar, game] { bar->setActiveAction(game->menuAction()); });
+            [bar, game] {
+                bar->setActiveAction(game->menuAction());
+                game->setActiveAction(game->actions().value(0));
+            });
     QMenu* size = AddMarkMenu(game, QStringLiteral("Size of game"));
     for (int i = 0; i < 6; ++i)
         AddCommand(size, QStringLiteral("%1 x %1").arg(i + 7), cmd::kSize[i], true);

@@ -21,7 +21,7 @@ import pyatspi  # noqa: E402
 
 KEYSYMS = {
     "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54, "space": 0x20,
-    "Return": 0xFF0D, "Escape": 0xFF1B, "Tab": 0xFF09, "BackSpace": 0xFF08,
+    "Return": 0xFF0D, "Escape": 0xFF1B, "Tab": 0xFF09, "BackSpace": 0xFF08, "F1": 0xFFBE,
 }
 
 
@@ -230,7 +230,7 @@ class Game:
         keyboard, as a window manager does when a window is shown or clicked. With `focused`,
         a function of an event mark that waits for the focus to arrive, it is tried again until
         the focus arrives (a window just mapped may not take it yet); returns what it returns."""
-        command = ["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)]
+        command = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid)]
         if title is not None:
             command += ["--name", title]
         for attempt in range(5):
@@ -250,9 +250,15 @@ class Game:
         return None
 
     def key(self, name, settle=0.15):
-        keysym = KEYSYMS.get(name, ord(name) if len(name) == 1 else None)
-        check(keysym is not None, f"a known key: {name}")
-        Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
+        """Presses a key ("Right", "space", "a", "F1") through the bus's key synthesis; a
+        combination ("alt+g") through the X server's test extension, since the bus types a key
+        symbol with the modifiers it needs for it, not with those held."""
+        if "+" in name:
+            subprocess.run(["xdotool", "key", name], check=True)
+        else:
+            keysym = KEYSYMS.get(name, ord(name) if len(name) == 1 else None)
+            check(keysym is not None, f"a known key: {name}")
+            Atspi.generate_keyboard_event(keysym, None, Atspi.KeySynthType.SYM)
         self.pump(settle)
 
     def move_cursor(self, frm, to):
