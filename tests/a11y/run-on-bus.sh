@@ -19,6 +19,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || fail "the accessibility bus is not installed (at-spi2-core)"
 command -v dbus-run-session >/dev/null 2>&1 || fail "dbus-run-session is not installed (dbus)"
 command -v Xvfb >/dev/null 2>&1 || fail "Xvfb is not installed (xvfb)"
+command -v xdotool >/dev/null 2>&1 || fail "xdotool is not installed (it gives windows the keyboard)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 
 if [ -z "${QUORBIX_ON_BUS:-}" ]; then
