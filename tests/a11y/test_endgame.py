@@ -61,9 +61,14 @@ def main():
         check(m, f"the game played to its end: {said!r}")
 
         # The result enters the empty table: the name dialog, its field holding the keyboard.
-        field = game.focus_window("Your result", lambda mark: game.wait_event(
-            mark, 2, "the focus in the name field", "object:state-changed:focused", "text",
-            lambda e: e[3] == 1))
+        def field_focused(since, seconds):
+            return game.wait_event(since, seconds, "the focus in the name field",
+                                   "object:state-changed:focused", "text", lambda e: e[3] == 1)
+
+        try:  # the dialog may take the keyboard by itself
+            field = field_focused(mark, 3)
+        except q.Failure:  # else it gets it as a window manager would give it
+            field = game.focus_window("Your result", lambda since: field_focused(since, 2))
         check(field[2] == "Your name", f"the field is named: {field[2]!r}")
         dialog = field[4].parent
         check(dialog.name == f"Your result: {m.group(1)}.", f"the dialog says: {dialog.name!r}")
