@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStyleOptionMenuItem>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -77,6 +78,13 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     m_actions.push_back(exit);
 
     QMenu* game = AddMarkMenu(bar, QStringLiteral("Game"));
+    // The title "Game" has no underlined letter; Alt+G opens the menu all the same, like Alt+F
+    // and Alt+H open theirs.
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_G), this), &QShortcut::activated, bar,
+            [bar, game] {
+                bar->setActiveAction(game->menuAction());
+                game->setActiveAction(game->actions().value(0));
+            });
     QMenu* size = AddMarkMenu(game, QStringLiteral("Size of game"));
     for (int i = 0; i < cmd::kSizeCommands; ++i)
         AddCommand(size, QStringLiteral("%1 x %1").arg(engine::EdgeOfSize(i)), cmd::SizeCommand(i),

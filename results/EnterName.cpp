@@ -85,6 +85,7 @@ CEnterName::CEnterName(int result, settings::ISettingsStore* store, platform::IS
     m_editName = new QLineEdit(this);
     m_editName->setGeometry(du.rect(18, 30, 112, 12));
     m_editName->setAlignment(Qt::AlignCenter);
+    m_editName->setAccessibleName(QStringLiteral("Your name"));
     auto* validator = new NameValidator(kMaxNameChars, m_editName);
     m_editName->setValidator(validator);
     m_editName->setText(m_strName);

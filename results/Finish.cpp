@@ -98,6 +98,8 @@ void PaintResultFace(QWidget& dialog, int result) {
 
 CFinish::CFinish(int result, QWidget* parent) : QDialog(parent), m_nResult(result) {
     setWindowTitle(QStringLiteral("Game over"));
+    // The result is painted, not a label: a screen reader reads it from here.
+    setAccessibleDescription(ResultText(m_nResult));
     setFont(DialogFont(8));
     const DialogUnits du(font());
     setFixedSize(du.x(186), du.y(66));

@@ -25,7 +25,8 @@ QPushButton* MakeChoiceButton(const char* text, const QRect& geometry, QWidget* 
     button->setCheckable(true);
     button->setAutoExclusive(false);
     button->setAutoDefault(false);
-    button->setFocusPolicy(Qt::ClickFocus);
+    // Tab reaches the choices too, so every table can be looked at with the keyboard alone.
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 

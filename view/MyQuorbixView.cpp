@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "render/Layout.h"
+#include "view/AccessibleBoard.h"
 #include "view/HelpWindow.h"
 
 namespace {
@@ -57,6 +58,8 @@ CMyQuorbixView::CMyQuorbixView(const ViewServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_session(services, *this) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
+    // Before the first accessibility event, so the view is described as the game it shows.
+    InstallAccessibleBoard(*this);
     setAccessibleName(QStringLiteral("Quorbix board"));
     // The surface covers every pixel: no erase before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -164,6 +167,7 @@ void CMyQuorbixView::Present(const QRect& rect) {
         repaint();
     else
         repaint(ToWidget(rect));
+    emit presented();
 }
 
 void CMyQuorbixView::ShowHelp() {

@@ -40,6 +40,10 @@ public:
     QPoint ToGame(const QPointF& widgetPos) const;
     QRect ToWidget(const QRect& gameRect) const;
 
+signals:
+    // Something the session drew was put on the screen (a redraw, a frame of a turn, the cursor).
+    void presented();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
