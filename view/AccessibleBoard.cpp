@@ -444,7 +444,7 @@ public:
         CGameSession& session = view.session();
         connect(&view, &CMyQuorbixView::presented, this, [this] {
             // A turn's frames are told as one turn, when its first frame shows.
-            if (!m_view.session().IsBusy())
+            if (!m_view.session().turns().IsBusy())
                 Update(Reason::Change);
         });
         connect(&session, &CGameSession::framePresented, this, [this](int index) {
@@ -632,28 +632,8 @@ QRect CToolButton::rect() const {
 void CToolButton::doAction(const QString& name) {
     if (name != pressAction())
         return;
-    // What a click on the button does, queued like a click while a turn plays.
-    CGameSession& session = View().session();
-    using Key = CGameSession::Key;
-    switch (m_nIndex) {
-        case render::kButtonNew:
-            session.OnCommand(cmd::kNew);
-            break;
-        case render::kButtonSound:
-            session.OnKey(Key::Sound);
-            break;
-        case render::kButtonHints:
-            session.OnKey(Key::Hints);
-            break;
-        case render::kButtonType:
-            session.OnKey(Key::GameType);
-            break;
-        case render::kButtonTileset:
-            session.OnKey(Key::NextTileset);
-            break;
-        default:
-            break;
-    }
+    // What a click on the button does, held like a click while a turn plays.
+    View().session().PressToolbarButton(m_nIndex);
 }
 
 QStringList CToolButton::keyBindingsForAction(const QString& name) const {

@@ -106,6 +106,10 @@ bool CGameSession::IsCommandEnabled(Command command) const {
 }
 
 void CGameSession::PressToolbarButton(int index) {
+    if (m_player.IsBusy()) {
+        Hold(CTurnPlayer::Input::Kind::Button, index);
+        return;
+    }
     switch (index) {
         case render::kButtonHints:
             OnGetHints();

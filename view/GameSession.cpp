@@ -201,6 +201,9 @@ void CGameSession::RunHeld() {
             case Kind::Key:
                 OnKey(static_cast<Key>(input.a));
                 break;
+            case Kind::Button:
+                PressToolbarButton(input.a);
+                break;
         }
     }
 }

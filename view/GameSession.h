@@ -131,7 +131,9 @@ public:
     // and every position it is given stays in the game's own pixels; the view shows them Zoom()
     // percent larger.
     int Zoom() const { return m_nShownZoom; }
-    // The keyboard cursor's cell in game pixels; a null rectangle while it is hidden.
+    // The keyboard cursor's cell; none while it is hidden. CursorRect: its place in game pixels,
+    // a null rectangle while it is hidden.
+    std::optional<render::Cell> Cursor() const { return m_input.Cursor(); }
     QRect CursorRect() const;
 
     // Puts a board in play in place of the one at rest, and shows it (a game read back, or a

@@ -26,13 +26,13 @@ public:
         CPuzzle board;
         bool clearing = false;  // a clearing step: its sound starts with the frame
     };
-    // One input that waits for the turn to end: board input in the game's pixels, a command or
-    // a key by number.
+    // One input that waits for the turn to end: board input in the game's pixels, a command, a
+    // key or a toolbar button by number.
     struct Input {
-        enum class Kind { Click, Release, Move, Command, Key } kind = Kind::Click;
+        enum class Kind { Click, Release, Move, Command, Key, Button } kind = Kind::Click;
         int a = 0;
         int b = 0;
-        bool IsBoardInput() const { return kind != Kind::Command; }
+        bool IsBoardInput() const { return kind != Kind::Command && kind != Kind::Button; }
     };
     // Draws a frame's board and puts it on the screen.
     using Presenter = std::function<void(const CPuzzle& board)>;
