@@ -43,7 +43,7 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
         emit turnFinished();
         RunHeld();
     });
-    connect(&m_blinkTimer, &QTimer::timeout, this, &CGameSession::OnTimer);
+    connect(&m_blinkTimer, &QTimer::timeout, this, &CGameSession::Blink);
 }
 
 CGameSession::~CGameSession() {
@@ -166,7 +166,7 @@ void CGameSession::FitWindowToBoard() {
     emit windowFitted();
 }
 
-void CGameSession::OnTimer() {
+void CGameSession::Blink() {
     // Ticks during a turn become one tick after it.
     if (m_player.IsBusy()) {
         m_player.HoldTick();
@@ -184,7 +184,7 @@ void CGameSession::Hold(CTurnPlayer::Input::Kind kind, int a, int b) {
 
 void CGameSession::RunHeld() {
     if (m_player.TakeTick())
-        OnTimer();
+        Blink();
     CTurnPlayer::Input input;
     while (m_player.TakeHeld(input)) {
         using Kind = CTurnPlayer::Input::Kind;

@@ -23,7 +23,7 @@ void PlaySome(CPuzzle& board) {
 }
 
 bool IsNewGame(const CPuzzle& board) {
-    return board.m_nScore == 0 && board.m_nSelX == -1 && Settled(board);
+    return board.GetScore() == 0 && board.SelX() == -1 && Settled(board);
 }
 
 // Every command with a check mark.
@@ -90,8 +90,8 @@ private slots:
         rig.v().OnCommand(command);
         const CPuzzle& b = rig.board();
         QCOMPARE(rig.v().m_nSize, edge - 7);
-        QCOMPARE(b.m_nCols, edge);
-        QCOMPARE(b.m_nRows, edge);
+        QCOMPARE(b.Cols(), edge);
+        QCOMPARE(b.Rows(), edge);
         QCOMPARE(g_nTileSize, tile);
         QCOMPARE(b.m_nTileW, tile);
         QCOMPARE(b.m_bTournament, 1);  // the board keeps its game type
@@ -125,8 +125,8 @@ private slots:
             PlaySome(rig.board());
             rig.store.values.erase("diff");
             rig.v().OnCommand(command);
-            QCOMPARE(rig.v().m_nDifficulty, value);
-            QCOMPARE(rig.board().m_nDifficulty, value);
+            QCOMPARE(rig.v().Difficulty(), value);
+            QCOMPARE(rig.board().Difficulty(), value);
             QVERIFY(IsNewGame(rig.board()));
             QCOMPARE(rig.store.values["diff"], stored.toStdString());
         }
@@ -148,10 +148,10 @@ private slots:
             QCOMPARE(rig.v().m_nTileset, k);
             QCOMPARE(b.m_nTilesetBitmap, strips[k]);
             QCOMPARE(rig.store.values["NTexture"], std::to_string(k));
-            QCOMPARE(b.m_nScore, 77);
-            QCOMPARE(b.m_nLevel, 3);
-            QCOMPARE(b.m_nProgress, 42);
-            QCOMPARE(b.m_nSelX, 1);
+            QCOMPARE(b.GetScore(), 77);
+            QCOMPARE(b.GetLevel(), 3);
+            QCOMPARE(b.Progress(), 42);
+            QCOMPARE(b.SelX(), 1);
             QVERIFY(std::memcmp(before.m_grid, b.m_grid, sizeof b.m_grid) == 0);
             QCOMPARE(Checked(rig.v()).count(cmd::kTileset[k]), 1);
         }
@@ -182,7 +182,7 @@ private slots:
         rig.ClickAt(onButton + QPoint(1, 1));
         QCOMPARE(rig.v().m_nTileset, to);
         QCOMPARE(rig.store.values["NTexture"], std::to_string(to));
-        QCOMPARE(rig.board().m_nScore, 77);  // the game goes on
+        QCOMPARE(rig.board().GetScore(), 77);  // the game goes on
     }
 
     // From 0 the button passes every tileset but Country and comes back.
@@ -206,7 +206,7 @@ private slots:
         QVERIFY(rig.v().IsCommandChecked(cmd::kGetHints));
         rig.v().OnCommand(cmd::kGetHints);
         QCOMPARE(rig.v().m_nHideHints, 1);
-        QCOMPARE(rig.board().m_nHideHints, 1);
+        QCOMPARE(rig.board().HideHints(), 1);
         QCOMPARE(rig.store.values["HintON"], std::string("1"));
         QVERIFY(!rig.v().IsCommandChecked(cmd::kGetHints));
         QCOMPARE(rig.FaceShown(2), 150);
@@ -216,11 +216,11 @@ private slots:
         rig.MoveTo(onButton + QPoint(1, 1));
         rig.ClickAt(onButton + QPoint(1, 1));
         QCOMPARE(rig.v().m_nHideHints, 0);
-        QCOMPARE(rig.board().m_nHideHints, 0);
+        QCOMPARE(rig.board().HideHints(), 0);
         QCOMPARE(rig.store.values["HintON"], std::string("0"));
         QVERIFY(rig.v().IsCommandChecked(cmd::kGetHints));
         QCOMPARE(rig.FaceShown(2), 145);
-        QCOMPARE(rig.board().m_nScore, 77);
+        QCOMPARE(rig.board().GetScore(), 77);
     }
 
     // The game type from the menu and from its button: stored, a new game of that type, and
@@ -265,7 +265,7 @@ private slots:
         rig.board().m_nLevel = 4;
         rig.v().OnCommand(cmd::kNew);
         QVERIFY(IsNewGame(rig.board()));
-        QCOMPARE(rig.board().m_nLevel, 0);
+        QCOMPARE(rig.board().GetLevel(), 0);
         QCOMPARE(rig.board().m_bTournament, 1);
 
         // A size outside the boards the game knows: no new board, but the game type still goes
@@ -274,9 +274,9 @@ private slots:
         rig.v().m_nGameType = 0;
         PlaySome(rig.board());
         rig.v().OnNewGame();
-        QCOMPARE(rig.board().m_nScore, 77);
+        QCOMPARE(rig.board().GetScore(), 77);
         QCOMPARE(rig.board().m_bTournament, 0);
-        QCOMPARE(rig.board().m_nCols, 7);
+        QCOMPARE(rig.board().Cols(), 7);
     }
 
     // Marks follow the members whenever they are asked for.
@@ -311,7 +311,7 @@ private slots:
         const auto stored = rig.store.values;
         for (int c : {0, -5, 32770, 32797, 32806, 99999, cmd::kExit, cmd::kAbout})
             rig.v().OnCommand(c);
-        QCOMPARE(rig.board().m_nScore, 77);
+        QCOMPARE(rig.board().GetScore(), 77);
         QVERIFY(rig.store.values == stored);
     }
 
@@ -364,7 +364,7 @@ private slots:
         QCOMPARE(text, QString("Failed to launch help."));
         QVERIFY(noIcon);
         QVERIFY(rig.w().window()->findChildren<HelpWindow*>().isEmpty());
-        QCOMPARE(rig.board().m_nScore, 77);
+        QCOMPARE(rig.board().GetScore(), 77);
     }
 };
 

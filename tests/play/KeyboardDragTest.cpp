@@ -96,23 +96,23 @@ private slots:
         Key(rig, Qt::Key_Down, 6);
         Key(rig, Qt::Key_Right);  // (1,6)
         Key(rig, Qt::Key_Space);
-        QCOMPARE(rig.board().m_nSelX, 1);
-        QCOMPARE(rig.board().m_nSelY, 6);
+        QCOMPARE(rig.board().SelX(), 1);
+        QCOMPARE(rig.board().SelY(), 6);
         // The selection is drawn where the cursor is: the shrunk tile of kind A in the middle.
         QCOMPARE(rig.Pixel(80 + 40 + 20, 105 + 6 * 40 + 20), TileColour(0, 0) | 0xFF000000u);
         Key(rig, Qt::Key_Escape);
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
         Key(rig, Qt::Key_Enter);
-        QCOMPARE(rig.board().m_nSelX, 1);
+        QCOMPARE(rig.board().SelX(), 1);
         Key(rig, Qt::Key_Return);
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
 
         Key(rig, Qt::Key_Space);
         Key(rig, Qt::Key_Left);  // (0,6)
         Key(rig, Qt::Key_Return);
         QVERIFY(rig.WaitForRest());
-        QVERIFY(rig.board().m_nScore > 0);
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QVERIFY(rig.board().GetScore() > 0);
+        QCOMPARE(rig.board().SelX(), -1);
         QVERIFY(Settled(rig.board()));
     }
 
@@ -158,15 +158,15 @@ private slots:
         UseBoard(rig);
         rig.ClickCell(1, 6);
         rig.Press(rig.CellCentre(0, 6));
-        QVERIFY(rig.v().IsBusy());
+        QVERIFY(rig.Busy());
         Key(rig, Qt::Key_Right);
         Key(rig, Qt::Key_Right);
         Key(rig, Qt::Key_Space);
         QVERIFY(rig.v().CursorRect().isNull());
         QVERIFY(rig.WaitForRest());
         QCOMPARE(Cursor(rig), QPoint(1, 0));
-        QCOMPARE(rig.board().m_nSelX, 1);
-        QCOMPARE(rig.board().m_nSelY, 0);
+        QCOMPARE(rig.board().SelX(), 1);
+        QCOMPARE(rig.board().SelY(), 0);
     }
 
     // S, H, T and Tab act as the sound, hints, game type and next-tileset buttons; every button
@@ -205,24 +205,24 @@ private slots:
 
         // Back onto the pressed tile, however far it went meanwhile: a plain click.
         Drag(rig, rig.CellCentre(1, 6) + QPoint(-15, 0), rig.CellCentre(1, 6) + QPoint(15, 0));
-        QCOMPARE(rig.board().m_nSelX, 1);
-        QCOMPARE(rig.board().m_nSelY, 6);
+        QCOMPARE(rig.board().SelX(), 1);
+        QCOMPARE(rig.board().SelY(), 6);
         rig.ClickCell(1, 6);
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
 
         // Toward a far cell, and off the board: nothing moves and nothing stays selected.
         Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(3, 6));
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
         Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 5));
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
         Drag(rig, rig.CellCentre(0, 6), QPoint(20, 300));
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
         QCOMPARE(std::memcmp(before.m_grid, rig.board().m_grid, sizeof before.m_grid), 0);
 
         // A drag beyond a third of a tile into the neighbour: the swap and its turn.
         Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 6) + QPoint(6, 0));
-        QVERIFY(rig.board().m_nScore > 0);
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QVERIFY(rig.board().GetScore() > 0);
+        QCOMPARE(rig.board().SelX(), -1);
         QVERIFY(Settled(rig.board()));
     }
 
@@ -234,7 +234,7 @@ private slots:
         UseBoard(rig);
         rig.ClickCell(1, 6);
         Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 6));
-        QVERIFY(rig.board().m_nScore > 0);
+        QVERIFY(rig.board().GetScore() > 0);
     }
 };
 

@@ -70,7 +70,7 @@ private slots:
             QVERIFY(!folder.Kept(rig));
             rig.ClickCell(3, 3);
             PlayATurn(rig);
-            QVERIFY(rig.board().m_nScore > 0);
+            QVERIFY(rig.board().GetScore() > 0);
             QVERIFY(folder.Kept(rig));
             QVERIFY(QFile::remove(folder.store.path()));  // closing the window saves it again
             played = rig.board();
@@ -80,11 +80,11 @@ private slots:
         QVERIFY(next.ok);
         const CPuzzle& b = next.board();
         QCOMPARE(std::memcmp(b.m_grid, played.m_grid, sizeof b.m_grid), 0);
-        QCOMPARE(b.m_nScore, played.m_nScore);
-        QCOMPARE(b.m_nLevel, played.m_nLevel);
-        QCOMPARE(b.m_nProgress, played.m_nProgress);
-        QCOMPARE(b.m_nLevelTarget, played.m_nLevelTarget);
-        QCOMPARE(b.m_nKinds, played.m_nKinds);
+        QCOMPARE(b.GetScore(), played.GetScore());
+        QCOMPARE(b.GetLevel(), played.GetLevel());
+        QCOMPARE(b.Progress(), played.Progress());
+        QCOMPARE(b.LevelTarget(), played.LevelTarget());
+        QCOMPARE(b.Kinds(), played.Kinds());
         QCOMPARE(b.m_bTournament, 1);
         QCOMPARE(Screen(next), before);
         QVERIFY(folder.lines.empty());
@@ -100,8 +100,8 @@ private slots:
             played = rig.board();
         }
         PlayRig next({{"diff", "1"}, {"TypeOfGame", "1"}, {"size", "2"}}, 768, 0, &folder.store);
-        QCOMPARE(next.board().m_nCols, 9);
-        QCOMPARE(next.board().m_nScore, 0);
+        QCOMPARE(next.board().Cols(), 9);
+        QCOMPARE(next.board().GetScore(), 0);
         QVERIFY(!folder.Exists());
         QVERIFY(QFile::exists(folder.store.asidePath()));
         QCOMPARE(folder.lines.size(), std::size_t{1});
@@ -141,7 +141,7 @@ private slots:
         file.close();
         PlayRig next(kHard, 768, 0, &folder.store);
         QVERIFY(next.ok);
-        QCOMPARE(next.board().m_nScore, 0);
+        QCOMPARE(next.board().GetScore(), 0);
         QVERIFY(Settled(next.board()));
         QCOMPARE(folder.lines.size(), std::size_t{1});
         PlayATurn(next);
@@ -149,7 +149,7 @@ private slots:
         CPuzzle probe;
         engine::SavedGameSettings kept;
         QCOMPARE(folder.store.Load(probe, kept), settings::SavedGameStore::LoadOutcome::Loaded);
-        QCOMPARE(probe.m_nScore, next.board().m_nScore);
+        QCOMPARE(probe.GetScore(), next.board().GetScore());
     }
 };
 

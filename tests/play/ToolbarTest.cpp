@@ -124,7 +124,7 @@ private slots:
         rig.board().m_nScore = 55;
         const int tileset = rig.v().m_nTileset;
         rig.ClickAt(QPoint(46 + 30, 40));
-        QCOMPARE(rig.board().m_nScore, 0);  // a new game
+        QCOMPARE(rig.board().GetScore(), 0);  // a new game
         QCOMPARE(rig.v().m_nTileset, tileset);
         QVERIFY(!rig.store.values.count("NTexture"));
     }

@@ -43,16 +43,16 @@ struct TurnOutcome {
     CPuzzle board;
 };
 
-// What a click at pixel (px, py) does to a copy of `board` when the clock shows `clock`.
-inline TurnOutcome Simulate(const CPuzzle& board, int px, int py, int tournament,
+// What a click on cell (cellX, cellY) does to a copy of `board` when the clock shows `clock`.
+inline TurnOutcome Simulate(const CPuzzle& board, int cellX, int cellY, int tournament,
                             std::time_t clock) {
     TurnOutcome out;
     out.board = board;
     g_clockNow = clock;
     out.end = out.board.PlayClick(
-        px, py, tournament, out.board.m_nHideHints, [] {},
+        cellX, cellY, tournament, static_cast<short>(out.board.HideHints()), [] {},
         [&](SettleStep step) { out.clears += step == SettleStep::Clear; });
-    out.score = out.board.m_nScore;
+    out.score = out.board.GetScore();
     return out;
 }
 
@@ -60,9 +60,9 @@ inline TurnOutcome Simulate(const CPuzzle& board, int px, int py, int tournament
 // first thousand does. The test boards fix every run but those the random refill may add; this
 // picks a refill that adds none where the count matters.
 template <class Wanted>
-std::time_t FindClock(const CPuzzle& board, int px, int py, int tournament, Wanted wanted) {
+std::time_t FindClock(const CPuzzle& board, int cellX, int cellY, int tournament, Wanted wanted) {
     for (std::time_t t = 1; t <= 1000; ++t)
-        if (wanted(Simulate(board, px, py, tournament, t)))
+        if (wanted(Simulate(board, cellX, cellY, tournament, t)))
             return t;
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "tests/support/TestSupport.h"
 
 #include <QEvent>
+#include <cstring>
+
+#include "render/Layout.h"
 
 namespace test_support {
 
@@ -14,6 +17,13 @@ const char* SoundName(platform::SoundId id) {
             return "WIN";
     }
     return "?";
+}
+
+QStringList RecordingSound::names() const {
+    QStringList list;
+    for (const std::string& name : played)
+        list << QString::fromStdString(name);
+    return list;
 }
 
 void RecordingSound::Start(platform::SoundId id) {
@@ -51,9 +61,44 @@ ModalDriver::ModalDriver(std::function<void(QWidget*)> act, QWidget* except)
 }
 
 void SetRows(CPuzzle& board, const std::vector<std::string>& rows) {
+    CPuzzle::State state = board.GetState();
     for (std::size_t y = 0; y < rows.size() && y < CPuzzle::kMaxCells; ++y)
         for (std::size_t x = 0; x < rows[y].size() && x < CPuzzle::kMaxCells; ++x)
-            board.m_grid[x][y] = static_cast<std::int16_t>(rows[y][x] - 'A');
+            state.grid[x][y] = static_cast<std::int16_t>(rows[y][x] - 'A');
+    board.SetState(state);
+}
+
+CPuzzle FreshBoard(const CPuzzle& board, const std::vector<std::string>& rows, int kinds) {
+    CPuzzle fresh = board;
+    SetRows(fresh, rows);
+    CPuzzle::State state = fresh.GetState();
+    state.kinds = kinds;
+    state.kindsAdded = 0;
+    state.score = 0;
+    state.progress = 0;
+    state.selX = state.selY = -1;
+    fresh.SetState(state);
+    return fresh;
+}
+
+bool SameCells(const CPuzzle& a, const CPuzzle& b) {
+    const CPuzzle::State sa = a.GetState();
+    const CPuzzle::State sb = b.GetState();
+    return std::memcmp(sa.grid, sb.grid, sizeof sa.grid) == 0;
+}
+
+bool Settled(const CPuzzle& board) {
+    for (int x = 0; x < board.Cols(); ++x)
+        for (int y = 0; y < board.Rows(); ++y)
+            if (board.Cell(x, y) < 0)
+                return false;
+    CPuzzle probe = board;
+    probe.Deselect();
+    return probe.ClearRuns() == 0;
+}
+
+QPoint CellCentre(int x, int y, int tile) {
+    return QPoint(render::CellLeft(x, tile) + tile / 2, render::CellTop(y, tile) + tile / 2);
 }
 
 }  // namespace test_support

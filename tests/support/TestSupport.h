@@ -1,9 +1,12 @@
 // What the window tests share: a sound player that records what it is asked to play, a counter
-// of the frames a widget puts on the screen, a driver for modal dialogs, and hand-made boards.
+// of the frames a widget puts on the screen, a driver for modal dialogs, and hand-made boards
+// with the cell helpers that go with them.
 #pragma once
 
 #include <QApplication>
 #include <QObject>
+#include <QPoint>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -26,6 +29,9 @@ public:
     const int* frames = nullptr;
     std::vector<int> atFrame;
 
+    // What was played, as a list of names.
+    QStringList names() const;
+
 protected:
     void Start(platform::SoundId id) override;
 };
@@ -46,7 +52,7 @@ private:
 
 // Runs `act` on the next modal window that opens (other than `except`), from inside that
 // window's own event loop. Polls, so it does not matter whether the timer fires before or after
-// exec() has shown the window.
+// exec() has shown the window. acted() tells whether it ran.
 class ModalDriver {
 public:
     explicit ModalDriver(std::function<void(QWidget*)> act, QWidget* except = nullptr);
@@ -59,7 +65,23 @@ private:
     QTimer m_timer;
 };
 
+// --- Hand-made boards and their cells ----------------------------------------------------------
+
 // Puts a hand-made board into the cells: rows of letters, top row first, 'A' = kind 0.
 void SetRows(CPuzzle& board, const std::vector<std::string>& rows);
+
+// `board` with the cells of `rows` (as SetRows) and `kinds` kinds of tile, nothing scored, no
+// progress and nothing selected: a game just begun on a hand-made board. Everything else (size,
+// difficulty, game type, level, tileset, hints) stays as `board` has it.
+CPuzzle FreshBoard(const CPuzzle& board, const std::vector<std::string>& rows, int kinds);
+
+// Whether two boards hold the same tiles in every cell.
+bool SameCells(const CPuzzle& a, const CPuzzle& b);
+
+// Whether every cell of the board holds a tile and none lies in a run.
+bool Settled(const CPuzzle& board);
+
+// The centre of cell (x, y) in the game's pixels, at tile size `tile`.
+QPoint CellCentre(int x, int y, int tile);
 
 }  // namespace test_support
