@@ -28,10 +28,10 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
     m_puzzle.Restart(0, 0);
     m_puzzle.SetTournament(m_settings.GameType());
 
-    // The sound follows the frames: a clearing step's sound starts with its frame.
+    // The sound follows the frames: a clearing step's sound starts as its frame is drawn.
     if (platform::ISound* sound = m_services.sound) {
         sound->setEnabled(m_settings.SoundOff() == 0);
-        connect(&m_player, &CTurnPlayer::framePresented, this, [sound](int, bool clearing) {
+        connect(&m_player, &CTurnPlayer::frameStarting, this, [sound](int, bool clearing) {
             if (clearing)
                 sound->Play(platform::SoundId::Move);
         });

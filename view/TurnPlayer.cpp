@@ -35,6 +35,7 @@ void CTurnPlayer::Play(std::vector<Frame> frames, TurnEnd end) {
 
 void CTurnPlayer::Present(std::size_t index) {
     m_nShown = index;
+    emit frameStarting(static_cast<int>(index), m_frames[index].clearing);
     m_present(m_frames[index].board);
     emit framePresented(static_cast<int>(index), m_frames[index].clearing);
 }
