@@ -16,8 +16,9 @@ namespace {
 struct Folder {
     QTemporaryDir dir;
     std::vector<std::string> lines;
-    settings::SavedGameStore store{dir.path(),
-                                   [this](const std::string& l) { lines.push_back(l); }};
+    std::shared_ptr<settings::SavedGameStore> kept = std::make_shared<settings::SavedGameStore>(
+        dir.path(), [this](const std::string& l) { lines.push_back(l); });
+    settings::SavedGameStore& store = *kept;
     bool Exists() const { return QFile::exists(store.path()); }
     // Whether the game is kept, once the session's writes have reached the disk.
     bool Kept(PlayRig& rig) const {
@@ -32,16 +33,36 @@ const std::initializer_list<std::pair<std::string, std::string>> kHard = {{"diff
 // A game with a turn played on it: its board moved and scored.
 void PlayATurn(PlayRig& rig) {
     rig.MoveAway();
-    rig.SetRows(test_support::kChainBoard);
-    CPuzzle& b = rig.board();
-    b.m_nKinds = 6;
-    b.m_nSelX = b.m_nSelY = -1;
+    rig.Edit([](CPuzzle::State& s) {
+        s.kinds = 6;
+        s.selX = s.selY = -1;
+    });
+    CPuzzle board = rig.board();
+    test_support::SetRows(board, test_support::kChainBoard);
+    rig.Load(board);
     rig.ClickCell(1, 6);
     rig.ClickCell(0, 6);
 }
 
+// A turn that ends the game: the last move of a board of 15 kinds, at a clock for which the
+// refill leaves no move.
+bool PlayTheLastTurn(PlayRig& rig) {
+    rig.MoveAway();
+    rig.UseRows({"ADGJMAD", "HKNBEHK", "OCFILOC", "GJMADGJ", "NBEHKNB", "FINOCFI", "NNDGJMA"},
+                15);
+    rig.ClickCell(2, 5);
+    const std::time_t clock = test_support::FindClock(
+        rig.board(), 2, 6, rig.v().settings().GameType(),
+        [](const test_support::TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
+    if (clock == 0)
+        return false;
+    g_clockNow = clock;
+    rig.ClickCell(2, 6);
+    return true;
+}
+
 QImage Screen(PlayRig& rig) {
-    rig.v().RedrawGame();
+    rig.Redraw();
     return rig.v().surface().image().copy();
 }
 
@@ -63,7 +84,7 @@ private slots:
         QImage before;
         CPuzzle played;
         {
-            PlayRig rig(kHard, 768, 0, &folder.store);
+            PlayRig rig(kHard, 768, 0, folder.kept);
             QVERIFY(rig.ok);
             QVERIFY(!folder.Kept(rig));
             rig.ClickCell(3, 3);  // only selects: nothing to keep yet
@@ -76,16 +97,16 @@ private slots:
             played = rig.board();
             before = Screen(rig);
         }  // closing the window keeps the game as it stands
-        PlayRig next(kHard, 768, 0, &folder.store);
+        PlayRig next(kHard, 768, 0, folder.kept);
         QVERIFY(next.ok);
         const CPuzzle& b = next.board();
-        QCOMPARE(std::memcmp(b.m_grid, played.m_grid, sizeof b.m_grid), 0);
+        QVERIFY(SameCells(b, played));
         QCOMPARE(b.GetScore(), played.GetScore());
         QCOMPARE(b.GetLevel(), played.GetLevel());
         QCOMPARE(b.Progress(), played.Progress());
         QCOMPARE(b.LevelTarget(), played.LevelTarget());
         QCOMPARE(b.Kinds(), played.Kinds());
-        QCOMPARE(b.m_bTournament, 1);
+        QVERIFY(b.IsTournament());
         QCOMPARE(Screen(next), before);
         QVERIFY(folder.lines.empty());
     }
@@ -95,11 +116,11 @@ private slots:
         Folder folder;
         CPuzzle played;
         {
-            PlayRig rig(kHard, 768, 0, &folder.store);
+            PlayRig rig(kHard, 768, 0, folder.kept);
             PlayATurn(rig);
             played = rig.board();
         }
-        PlayRig next({{"diff", "1"}, {"TypeOfGame", "1"}, {"size", "2"}}, 768, 0, &folder.store);
+        PlayRig next({{"diff", "1"}, {"TypeOfGame", "1"}, {"size", "2"}}, 768, 0, folder.kept);
         QCOMPARE(next.board().Cols(), 9);
         QCOMPARE(next.board().GetScore(), 0);
         QVERIFY(!folder.Exists());
@@ -110,20 +131,23 @@ private slots:
     // New and the end of a game drop the kept game; a size command does too.
     void newAndTheEndOfAGameRemoveIt() {
         Folder folder;
-        PlayRig rig(kHard, 768, 0, &folder.store);
+        PlayRig rig(kHard, 768, 0, folder.kept);
         PlayATurn(rig);
         QVERIFY(folder.Kept(rig));
-        rig.w().OnCommand(cmd::kNew);
+        rig.w().OnCommand(cmd::Command::New);
         QVERIFY(!folder.Kept(rig));
 
         PlayATurn(rig);
         QVERIFY(folder.Kept(rig));
         ModalDriver driver([](QWidget* modal) { modal->close(); });
-        rig.v().GameOver();
+        QVERIFY(PlayTheLastTurn(rig));
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(rig.board().GetScore(), 0);  // the new game
         QVERIFY(!folder.Kept(rig));
 
         PlayATurn(rig);
-        rig.w().OnCommand(cmd::kSize[1]);
+        QVERIFY(folder.Kept(rig));
+        rig.w().OnCommand(cmd::SizeCommand(1));
         QVERIFY(!folder.Kept(rig));
     }
 
@@ -131,7 +155,7 @@ private slots:
     void damagedFileGivesANewBoard() {
         Folder folder;
         {
-            PlayRig rig(kHard, 768, 0, &folder.store);
+            PlayRig rig(kHard, 768, 0, folder.kept);
             PlayATurn(rig);
         }
         QFile file(folder.store.path());
@@ -139,7 +163,7 @@ private slots:
         file.seek(30);
         file.write("\x7f", 1);
         file.close();
-        PlayRig next(kHard, 768, 0, &folder.store);
+        PlayRig next(kHard, 768, 0, folder.kept);
         QVERIFY(next.ok);
         QCOMPARE(next.board().GetScore(), 0);
         QVERIFY(Settled(next.board()));
