@@ -13,20 +13,17 @@ struct Move {
 inline Move LongestMove(const CPuzzle& board) {
     Move best;
     int bestSteps = -1;
-    for (int x = 0; x < board.m_nCols; ++x) {
-        for (int y = 0; y < board.m_nRows; ++y) {
+    for (int x = 0; x < board.Cols(); ++x) {
+        for (int y = 0; y < board.Rows(); ++y) {
             const int to[2][2] = {{x + 1, y}, {x, y + 1}};
             for (const auto& t : to) {
-                if (t[0] >= board.m_nCols || t[1] >= board.m_nRows)
+                if (t[0] >= board.Cols() || t[1] >= board.Rows())
                     continue;
                 CPuzzle probe = board;
-                probe.m_nSelX = static_cast<short>(x);
-                probe.m_nSelY = static_cast<short>(y);
-                const int px = 2 * probe.m_nTileW + t[0] * probe.m_nTileW + 1;
-                const int py = 105 + t[1] * probe.m_nTileH + 1;
+                probe.Select(x, y);
                 int steps = 0;
                 const TurnEnd end = probe.PlayClick(
-                    px, py, 0, 0, [] {}, [&](SettleStep) { ++steps; });
+                    t[0], t[1], 0, 0, [] {}, [&](SettleStep) { ++steps; });
                 if (end == TurnEnd::Continue && steps > bestSteps) {
                     bestSteps = steps;
                     best = {x, y, t[0], t[1]};

@@ -15,6 +15,7 @@ namespace {
 
 using test_support::TurnOutcome;
 
+// The chain-reaction board, nothing scored.
 void UseBoard(PlayRig& rig) {
     rig.UseRows(test_support::kChainBoard, 6);
 }

@@ -44,12 +44,11 @@ void PlayATurn(PlayRig& rig) {
     rig.ClickCell(0, 6);
 }
 
-// A turn that ends the game: the last move of a board of 15 kinds, at a clock for which the
-// refill leaves no move.
+// A turn that ends the game: the last move of test_support::kLastMoveBoard, at a clock for which
+// the refill leaves no move.
 bool PlayTheLastTurn(PlayRig& rig) {
     rig.MoveAway();
-    rig.UseRows({"ADGJMAD", "HKNBEHK", "OCFILOC", "GJMADGJ", "NBEHKNB", "FINOCFI", "NNDGJMA"},
-                15);
+    rig.UseRows(test_support::kLastMoveBoard, 15);
     rig.ClickCell(2, 5);
     const std::time_t clock = test_support::FindClock(
         rig.board(), 2, 6, rig.v().settings().GameType(),

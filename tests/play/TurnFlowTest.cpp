@@ -14,31 +14,13 @@ using namespace play_test;
 
 namespace {
 
-// A 7 x 7 board of 15 kinds whose only move is (2,5) down onto (2,6), making N N N in the bottom
-// row. After it the board holds 15 kinds in a pattern without pairs, so the refilled board
-// usually has no move left.
-const std::vector<std::string> kLastMoveBoard = {
-    "ADGJMAD",  //
-    "HKNBEHK",  //
-    "OCFILOC",  //
-    "GJMADGJ",  //
-    "NBEHKNB",  //
-    "FINOCFI",  //
-    "NNDGJMA",  //
-};
-
 using test_support::FindClock;
 using test_support::kChainBoard;
 using test_support::kChainFrames;
 using test_support::kChainPoints;
-using test_support::TurnOutcome;
-
+using test_support::kLastMoveBoard;
 using test_support::Simulate;
-
-// A rig whose board is `rows`, with `kinds` kinds and nothing scored.
-void UseBoard(PlayRig& rig, const std::vector<std::string>& rows, int kinds) {
-    rig.UseRows(rows, kinds);
-}
+using test_support::TurnOutcome;
 
 // Starts the chain-reaction turn with the real frame time and returns while it plays;
 // `expected`, when given, receives what the turn ends with.
@@ -46,7 +28,7 @@ bool StartChainTurn(PlayRig& rig, TurnOutcome* expected = nullptr) {
     if (!rig.ok)
         return false;
     rig.MoveAway();
-    UseBoard(rig, kChainBoard, 6);
+    rig.UseRows(kChainBoard, 6);
     rig.ClickCell(1, 6);
     if (expected)
         *expected = Simulate(rig.board(), 0, 6, 0, g_clockNow);
@@ -72,7 +54,7 @@ private slots:
         PlayRig rig({{"diff", "1"}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kChainBoard, 6);
+        rig.UseRows(kChainBoard, 6);
         const CPuzzle before = rig.board();
         FrameCounter counter(&rig.w());
 
@@ -106,7 +88,7 @@ private slots:
         PlayRig rig({{"diff", "1"}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kChainBoard, 6);
+        rig.UseRows(kChainBoard, 6);
         const CPuzzle before = rig.board();
         rig.ClickCell(1, 6);
 
@@ -153,7 +135,7 @@ private slots:
         PlayRig rig({{"diff", "1"}, {"musicon", std::to_string(soundOff)}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kChainBoard, 6);
+        rig.UseRows(kChainBoard, 6);
         rig.Edit([&](CPuzzle::State& s) { s.progress = progress; });
         rig.ClickCell(1, 6);
         QCOMPARE(rig.board().SelX(), 1);
@@ -192,7 +174,7 @@ private slots:
         PlayRig rig({{"diff", "1"}, {"NTexture", "3"}}, 768, timing::kFrameHoldMs);
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kChainBoard, 6);
+        rig.UseRows(kChainBoard, 6);
         rig.ClickCell(1, 6);
         const QPoint target = rig.CellCentre(0, 6);
         const std::time_t clock = FindClock(rig.board(), 0, 6, 0, [&](const TurnOutcome& o) {
@@ -269,7 +251,7 @@ private slots:
         PlayRig rig({{"diff", "0"}, {"TypeOfGame", "1"}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kLastMoveBoard, 15);
+        rig.UseRows(kLastMoveBoard, 15);
         const CPuzzle& b = rig.board();
         QVERIFY(b.IsTournament());
         // Equal to the target is not yet complete.
@@ -315,7 +297,7 @@ private slots:
         PlayRig rig({{"diff", "0"}, {"TypeOfGame", gameType.toStdString()}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kLastMoveBoard, 15);
+        rig.UseRows(kLastMoveBoard, 15);
         rig.ClickCell(2, 5);
         const int tournament = gameType.toInt();
         const std::time_t clock =

@@ -75,6 +75,20 @@ void SetRows(CPuzzle& board, const std::vector<std::string>& rows);
 // difficulty, game type, level, tileset, hints) stays as `board` has it.
 CPuzzle FreshBoard(const CPuzzle& board, const std::vector<std::string>& rows, int kinds);
 
+// A 7 x 7 board of 15 kinds whose only move is (2,5) down onto (2,6), making N N N in the bottom
+// row. After it the board holds 15 kinds in a pattern without pairs, so the refilled board
+// usually has no move left: the last turn of a game (test_support::FindClock picks a clock for
+// which it is).
+inline const std::vector<std::string> kLastMoveBoard = {
+    "ADGJMAD",  //
+    "HKNBEHK",  //
+    "OCFILOC",  //
+    "GJMADGJ",  //
+    "NBEHKNB",  //
+    "FINOCFI",  //
+    "NNDGJMA",  //
+};
+
 // Whether two boards hold the same tiles in every cell.
 bool SameCells(const CPuzzle& a, const CPuzzle& b);
 
