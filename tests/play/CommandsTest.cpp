@@ -292,19 +292,19 @@ private slots:
     }
 
     void checkMarks_data() {
-        QTest::addColumn<QString>("size");
-        QTest::addColumn<QString>("diff");
-        QTest::addColumn<QString>("tileset");
-        QTest::addColumn<QString>("hideHints");
-        QTest::addColumn<QString>("gameType");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("diff");
+        QTest::addColumn<int>("tileset");
+        QTest::addColumn<int>("hideHints");
+        QTest::addColumn<int>("gameType");
         QTest::addColumn<QList<Command>>("marked");
         QTest::newRow("10 x 10, Hard, Country, hints, tournament")
-            << "3" << "1" << "7" << "0" << "1"
+            << 3 << 1 << 7 << 0 << 1
             << QList<Command>{cmd::SizeCommand(3), Command::Hard, cmd::TilesetCommand(7),
                               Command::GetHints, Command::Tournament};
         // A size stored outside the range is the first size.
         QTest::newRow("size outside the range, Middle, Bright, no hints, simple")
-            << "6" << "0" << "0" << "1" << "0"
+            << 6 << 0 << 0 << 1 << 0
             << QList<Command>{cmd::SizeCommand(0), Command::Middle, cmd::TilesetCommand(0),
                               Command::Simple};
     }
@@ -312,17 +312,17 @@ private slots:
     // The marks follow the stored settings; commands without a mark and unknown numbers have
     // none.
     void checkMarks() {
-        QFETCH(QString, size);
-        QFETCH(QString, diff);
-        QFETCH(QString, tileset);
-        QFETCH(QString, hideHints);
-        QFETCH(QString, gameType);
+        QFETCH(int, size);
+        QFETCH(int, diff);
+        QFETCH(int, tileset);
+        QFETCH(int, hideHints);
+        QFETCH(int, gameType);
         QFETCH(QList<Command>, marked);
-        PlayRig rig({{"size", size.toStdString()},
-                     {"diff", diff.toStdString()},
-                     {"NTexture", tileset.toStdString()},
-                     {"HintON", hideHints.toStdString()},
-                     {"TypeOfGame", gameType.toStdString()}});
+        PlayRig rig({{"size", std::to_string(size)},
+                     {"diff", std::to_string(diff)},
+                     {"NTexture", std::to_string(tileset)},
+                     {"HintON", std::to_string(hideHints)},
+                     {"TypeOfGame", std::to_string(gameType)}});
         QVERIFY(rig.ok);
         QCOMPARE(Checked(rig.v()), marked);
         for (Command c : {Command::New, Command::Exit, Command::About, Command::Help,

@@ -130,32 +130,32 @@ private slots:
     }
 
     void facesByState_data() {
-        QTest::addColumn<QString>("soundOff");  // as stored
-        QTest::addColumn<QString>("hideHints");
-        QTest::addColumn<QString>("gameType");
+        QTest::addColumn<int>("soundOff");  // as stored
+        QTest::addColumn<int>("hideHints");
+        QTest::addColumn<int>("gameType");
         QTest::addColumn<QList<int>>("faces");     // buttons 1..3 at rest
         QTest::addColumn<QList<int>>("litFaces");  // buttons 1..3 under the pointer
         QTest::newRow("sound on, hints on, simple")
-            << "0" << "0" << "0" << QList<int>{146, 144, 152} << QList<int>{147, 145, 153};
+            << 0 << 0 << 0 << QList<int>{146, 144, 152} << QList<int>{147, 145, 153};
         QTest::newRow("sound off, hints off, tournament")
-            << "1" << "1" << "1" << QList<int>{148, 150, 154} << QList<int>{149, 151, 156};
+            << 1 << 1 << 1 << QList<int>{148, 150, 154} << QList<int>{149, 151, 156};
         // Values no menu sets: the buttons show what the game does with them (silent, hints
         // drawn, a simple game).
         QTest::newRow("odd values 2")
-            << "2" << "2" << "2" << QList<int>{148, 144, 152} << QList<int>{149, 145, 153};
+            << 2 << 2 << 2 << QList<int>{148, 144, 152} << QList<int>{149, 145, 153};
         QTest::newRow("odd values -1")
-            << "-1" << "-1" << "-1" << QList<int>{148, 144, 152} << QList<int>{149, 145, 153};
+            << -1 << -1 << -1 << QList<int>{148, 144, 152} << QList<int>{149, 145, 153};
     }
 
     void facesByState() {
-        QFETCH(QString, soundOff);
-        QFETCH(QString, hideHints);
-        QFETCH(QString, gameType);
+        QFETCH(int, soundOff);
+        QFETCH(int, hideHints);
+        QFETCH(int, gameType);
         QFETCH(QList<int>, faces);
         QFETCH(QList<int>, litFaces);
-        PlayRig rig({{"musicon", soundOff.toStdString()},
-                     {"HintON", hideHints.toStdString()},
-                     {"TypeOfGame", gameType.toStdString()}});
+        PlayRig rig({{"musicon", std::to_string(soundOff)},
+                     {"HintON", std::to_string(hideHints)},
+                     {"TypeOfGame", std::to_string(gameType)}});
         QVERIFY(rig.ok);
         rig.MoveAway();
         QCOMPARE(rig.FaceShown(0), 142);
