@@ -28,10 +28,10 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
     m_puzzle.Restart(0, 0);
     m_puzzle.SetTournament(m_settings.GameType());
 
-    // The sound follows the frames: a clearing step's sound starts with its frame.
+    // The sound follows the frames: a clearing step's sound starts as its frame is drawn.
     if (platform::ISound* sound = m_services.sound) {
         sound->setEnabled(m_settings.SoundOff() == 0);
-        connect(&m_player, &CTurnPlayer::framePresented, this, [sound](int, bool clearing) {
+        connect(&m_player, &CTurnPlayer::frameStarting, this, [sound](int, bool clearing) {
             if (clearing)
                 sound->Play(platform::SoundId::Move);
         });
@@ -40,7 +40,7 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
             [this](int index, bool) { emit framePresented(index); });
     connect(&m_player, &CTurnPlayer::turnEnding, this, &CGameSession::OnTurnEnding);
     connect(&m_player, &CTurnPlayer::turnFinished, this, &CGameSession::OnTurnFinished);
-    connect(&m_blinkTimer, &QTimer::timeout, this, &CGameSession::OnTimer);
+    connect(&m_blinkTimer, &QTimer::timeout, this, &CGameSession::Blink);
 }
 
 CGameSession::~CGameSession() {
@@ -163,7 +163,7 @@ void CGameSession::FitWindowToBoard() {
     emit windowFitted();
 }
 
-void CGameSession::OnTimer() {
+void CGameSession::Blink() {
     // Ticks during a turn become one tick after it.
     if (m_player.IsBusy()) {
         m_player.HoldTick();
@@ -181,7 +181,7 @@ void CGameSession::Hold(CTurnPlayer::Input::Kind kind, int a, int b) {
 
 void CGameSession::RunHeld() {
     if (m_player.TakeTick())
-        OnTimer();
+        Blink();
     CTurnPlayer::Input input;
     while (m_player.TakeHeld(input)) {
         using Kind = CTurnPlayer::Input::Kind;

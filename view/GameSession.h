@@ -146,6 +146,10 @@ public:
     // Waits, at most `ms`, until the kept game on disk is up to date; false when it is not yet.
     bool FlushSavedGame(int ms) { return m_saver.Flush(ms); }
 
+    // The blink timer's tick: the hint frames are inverted; a tick during a turn waits for its
+    // end. The timer calls it every second; tests call it to blink without waiting for it.
+    void Blink();
+
 signals:
     // A frame of a turn was presented (index 0: the click; then one per clearing, falling and
     // refill step), and a turn ended with its board at rest.
@@ -160,7 +164,6 @@ private:
     void RedrawGame();
     void DrawToolbarButton(int index);
     void FitWindowToBoard();
-    void OnTimer();
     void RestartBlink();
     void Hold(CTurnPlayer::Input::Kind kind, int a, int b = 0);
     void RunHeld();

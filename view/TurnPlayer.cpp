@@ -27,7 +27,7 @@ void CTurnPlayer::Play(std::vector<Frame> frames, TurnEnd end) {
     Present(0);
     if (m_frames.size() > 1) {
         Present(1);
-        m_timer.start(m_nFrameHoldMs);
+        StartTimerFor(2);
     } else {
         Finish();
     }
@@ -45,6 +45,7 @@ void CTurnPlayer::FinishSoon() {
 
 void CTurnPlayer::Present(std::size_t index) {
     m_nShown = index;
+    emit frameStarting(static_cast<int>(index), m_frames[index].clearing);
     m_present(m_frames[index].board);
     emit framePresented(static_cast<int>(index), m_frames[index].clearing);
 }
@@ -56,10 +57,16 @@ void CTurnPlayer::OnFrameDue() {
         return;
     }
     Present(next);
-    // Frame k (from 1) is due k - 1 frame times after the turn began; waiting for the due time
-    // rather than a fixed interval keeps a late frame from delaying all that follow.
-    const qint64 due = static_cast<qint64>(next) * m_nFrameHoldMs;
-    m_timer.start(static_cast<int>(std::max<qint64>(0, due - m_clock.elapsed())));
+    StartTimerFor(next + 1);
+}
+
+void CTurnPlayer::StartTimerFor(std::size_t index) {
+    // Frame k (from 1) is due k - 1 frame times after the turn began: waiting for the due time
+    // rather than a fixed interval keeps a late frame (or the drawing of the two first ones)
+    // from delaying all that follow. The wait is rounded to the nearest millisecond, not down.
+    const qint64 dueNs = static_cast<qint64>(index - 1) * m_nFrameHoldMs * 1000000;
+    const qint64 leftNs = std::max<qint64>(0, dueNs - m_clock.nsecsElapsed());
+    m_timer.start(static_cast<int>((leftNs + 500000) / 1000000));
 }
 
 void CTurnPlayer::Finish() {

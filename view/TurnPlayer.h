@@ -2,9 +2,10 @@
 //
 // A turn is worked out at once (each step's board one frame); the player shows the click's frame
 // and the first step at once, then each further step when the one before has been held for the
-// frame time. It reports each frame (framePresented, after the frame is on the screen: the sound
-// of a clearing step follows that signal), the end of the frames while the turn still holds the
-// input (turnEnding: the game over's dialogs run there), and the turn's end at rest
+// frame time. It reports each frame as it begins (frameStarting, before it is drawn: the sound of
+// a clearing step follows that signal, so the sound is under way as its frame reaches the screen)
+// and once it is on the screen (framePresented), the end of the frames while the turn still holds
+// the input (turnEnding: the game over's dialogs run there), and the turn's end at rest
 // (turnFinished). Everything runs on the GUI thread; nothing here waits.
 #pragma once
 
@@ -66,6 +67,7 @@ public:
     void DropTick() { m_bTickHeld = false; }
 
 signals:
+    void frameStarting(int index, bool clearing);
     void framePresented(int index, bool clearing);
     void turnEnding(TurnEnd end, bool changed);
     void turnFinished();
@@ -73,6 +75,8 @@ signals:
 private:
     void Present(std::size_t index);
     void OnFrameDue();
+    // Starts the timer for frame `index` (from 2) at its due time.
+    void StartTimerFor(std::size_t index);
     void Finish();
 
     int m_nFrameHoldMs;

@@ -15,7 +15,9 @@
 #include "engine/Random.h"
 #include "platform/Sound.h"
 #include "platform/Timings.h"
+#include "render/Layout.h"
 #include "settings/SettingsStore.h"
+#include "view/Commands.h"
 #include "view/MyQuorbixView.h"
 
 namespace {
@@ -37,28 +39,28 @@ struct Turn {
     std::time_t clock = 0;  // what the clock shows at the click: it seeds the refill
 };
 
-// Boards of the stored size whose longest move makes a cascade of at least `minFrames` frames.
+// Boards of the stored size (new games, as the New command makes them) whose longest move
+// makes a cascade of at least `minFrames` frames.
 std::vector<Turn> FindTurns(CGameSession& session, int count, int minFrames) {
     std::vector<Turn> turns;
     for (int attempt = 0; attempt < 2000 && static_cast<int>(turns.size()) < count; ++attempt) {
         g_clock = 1700000000 + attempt;
-        session.OnNewGame();
-        const CPuzzle& board = session.m_puzzle;
+        session.OnCommand(cmd::Command::New);
+        const CPuzzle& board = session.board();
         const bench::Move move = bench::LongestMove(board);
         if (move.fromX < 0)
             continue;
         Turn turn;
         turn.clock = g_clock;
         turn.start = board;
-        turn.start.m_nSelX = static_cast<short>(move.fromX);
-        turn.start.m_nSelY = static_cast<short>(move.fromY);
-        const int t = board.m_nTileW;
-        turn.px = 2 * t + move.toX * t + t / 2;
-        turn.py = 105 + move.toY * t + t / 2;
+        turn.start.Select(move.fromX, move.fromY);
+        const int t = session.TileSize();
+        turn.px = render::CellLeft(move.toX, t) + t / 2;
+        turn.py = render::CellTop(move.toY, t) + t / 2;
         CPuzzle probe = turn.start;
         turn.frames = 1;
         probe.PlayClick(
-            turn.px, turn.py, 0, 0, [] {}, [&](SettleStep) { ++turn.frames; });
+            move.toX, move.toY, 0, 0, [] {}, [&](SettleStep) { ++turn.frames; });
         if (turn.frames >= minFrames)
             turns.push_back(turn);
     }
@@ -84,14 +86,14 @@ std::vector<double> Play(CMyQuorbixView& view, const std::vector<Turn>& turns) {
             clock.start();
             return;
         }
-        const double due = (index - 1) * static_cast<double>(session.FrameHoldMs());
+        const double due = (index - 1) * static_cast<double>(session.turns().FrameHoldMs());
         late.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6 - due);
     });
     for (const Turn& turn : turns) {
-        session.m_puzzle = turn.start;
+        session.LoadBoard(turn.start);
         g_clock = turn.clock;
         session.OnLButtonDown(turn.px, turn.py);
-        while (session.IsBusy())
+        while (session.turns().IsBusy())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     QObject::disconnect(&session, &CGameSession::framePresented, &view, nullptr);
@@ -132,7 +134,7 @@ int main(int argc, char** argv) {
     for (const Turn& t : turns)
         frames += t.frames;
     std::printf("%zu turns of %d frames in all, frame time %d ms\n", turns.size(), frames,
-                view.session().FrameHoldMs());
+                view.session().turns().FrameHoldMs());
 
     Report("idle GUI thread", Play(view, turns));
 

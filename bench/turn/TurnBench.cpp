@@ -69,8 +69,8 @@ struct Game {
         view->OnCreate();
         view->show();
         QCoreApplication::processEvents();
-        move = bench::LongestMove(view->session().m_puzzle);
-        start = view->session().m_puzzle;
+        move = bench::LongestMove(view->session().board());
+        start = view->session().board();
         start.Select(move.fromX, move.fromY);
         px = render::CellLeft(move.toX, kTile) + kTile / 2;
         py = render::CellTop(move.toY, kTile) + kTile / 2;
@@ -106,12 +106,12 @@ void TurnComputedAndDrawn(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         CGameSession& session = game.view->session();
-        session.m_puzzle = game.start;
+        session.LoadBoard(game.start);
         counter.paints = 0;
         state.ResumeTiming();
         // With no frame hold the event loop plays the frames back to back.
         session.OnLButtonDown(game.px, game.py);
-        while (session.IsBusy())
+        while (session.turns().IsBusy())
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         frames = counter.paints;
     }

@@ -9,14 +9,14 @@
 #include <QTest>
 #include <optional>
 
-#include "EndgameSupport.h"
 #include "platform/Bitmaps.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
 #include "results/HighRes.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/EndgameSupport.h"
 
-using namespace endgame_test;
+using namespace test_support;
 
 namespace {
 

@@ -14,17 +14,18 @@
 #include <memory>
 #include <optional>
 
-#include "EndgameSupport.h"
 #include "results/EndOfGame.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
 #include "results/HighRes.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/BoardText.h"
+#include "tests/support/EndgameSupport.h"
 #include "tests/support/TestServices.h"
 #include "view/Commands.h"
 #include "view/MyQuorbixView.h"
 
-using namespace endgame_test;
+using namespace test_support;
 
 namespace {
 
@@ -423,9 +424,10 @@ private slots:
                  qPrintable(answerer.met.back().text));
     }
 
-    // On the game view: the end of a game keeps the sounds off as stored and is followed by a
-    // new board; the two best-results commands open the dialog on the game's size and
-    // difficulty and on the file of their game type, where a stored result shows.
+    // On the game view: a turn that leaves no move ends the game with the board's score, keeps
+    // the sounds off as stored and is followed by a new board of the stored size; the two
+    // best-results commands open the dialog on the game's size and difficulty and on the file
+    // of their game type, where a stored result shows.
     void onTheView() {
         settings::MemorySettingsStore store;
         RecordingSound sound;
@@ -434,18 +436,37 @@ private slots:
         store.write(settings::kSize, "3");
         store.write(settings::kDifficulty, "1");
         store.write(settings::kSoundOff, "1");
+        engine::SetClock(&TestClock);
         CMyQuorbixView view(services);
         CGameSession& session = view.session();
         view.OnCreate();
-        session.m_puzzle.m_nScore = 300;
+
+        // The last move of a 7 x 7 board of 15 kinds, 300 points into the game.
+        CPuzzle last = FreshBoard(session.board(), kLastMoveBoard, 15);
+        CPuzzle::State state = last.GetState();
+        state.cols = state.rows = 7;
+        state.score = 300;
+        state.selX = 2;
+        state.selY = 5;
+        last.SetState(state);
+        const std::time_t clock = FindClock(
+            last, 2, 6, 0, [](const TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
+        QVERIFY(clock != 0);
+        const int result = Simulate(last, 2, 6, 0, clock).score;
+        QCOMPARE(result, 300 + 3 * 3);
+        session.LoadBoard(last);
         {
             Answerer answerer(QStringLiteral("Bob"));
-            session.GameOver();
+            const QPoint cell = CellCentre(2, 6, session.TileSize());
+            session.OnLButtonDown(cell.x(), cell.y());
+            QVERIFY(QTest::qWaitFor([&] { return !session.turns().IsBusy(); }));
             QCOMPARE(answerer.kinds(), QStringList{"name"});
+            QCOMPARE(answerer.met.front().title, QStringLiteral("Your result: %1.").arg(result));
         }
+        engine::SetClock(nullptr);
         QVERIFY(sound.played.empty());
-        QCOMPARE(session.m_puzzle.GetScore(), 0);
-        QCOMPARE(int(session.m_puzzle.m_nCols), 10);
+        QCOMPARE(session.board().GetScore(), 0);
+        QCOMPARE(session.board().Cols(), 10);
 
         struct Shown {
             QString file;
@@ -464,7 +485,7 @@ private slots:
                 shown.first = dialog->m_stName[0]->text();
                 QTest::mouseClick(dialog->m_btnOK, Qt::LeftButton);
             });
-            view.OnCommand(tournament ? cmd::kTournamentBest : cmd::kBestResults);
+            view.OnCommand(tournament ? cmd::Command::TournamentBest : cmd::Command::BestResults);
             return shown;
         };
         const Shown simple = open(false);

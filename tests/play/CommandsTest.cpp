@@ -15,35 +15,44 @@ using namespace play_test;
 
 namespace {
 
+using cmd::Command;
+
 // Marks a game in progress so a command that starts a new one can be seen.
-void PlaySome(CPuzzle& board) {
-    board.m_nScore = 77;
-    board.m_nSelX = 1;
-    board.m_nSelY = 2;
+void PlaySome(PlayRig& rig) {
+    rig.Edit([](CPuzzle::State& s) {
+        s.score = 77;
+        s.selX = 1;
+        s.selY = 2;
+    });
 }
 
 bool IsNewGame(const CPuzzle& board) {
-    return board.m_nScore == 0 && board.m_nSelX == -1 && Settled(board);
+    return board.GetScore() == 0 && board.SelX() == -1 && Settled(board);
 }
 
 // Every command with a check mark.
-QList<int> MarkedCommands() {
-    QList<int> all;
-    for (int c : cmd::kSize)
-        all << c;
-    all << cmd::kEasy << cmd::kMiddle << cmd::kHard;
-    for (int c : cmd::kTileset)
-        all << c;
-    all << cmd::kGetHints << cmd::kSimple << cmd::kTournament;
+QList<Command> MarkedCommands() {
+    QList<Command> all;
+    for (int i = 0; i < cmd::kSizeCommands; ++i)
+        all << cmd::SizeCommand(i);
+    all << Command::Easy << Command::Middle << Command::Hard;
+    for (int i = 0; i < cmd::kTilesetCommands; ++i)
+        all << cmd::TilesetCommand(i);
+    all << Command::GetHints << Command::Simple << Command::Tournament;
     return all;
 }
 
-QList<int> Checked(const CGameSession& view) {
-    QList<int> marked;
-    for (int c : MarkedCommands())
+QList<Command> Checked(const CGameSession& view) {
+    QList<Command> marked;
+    for (Command c : MarkedCommands())
         if (view.IsCommandChecked(c))
             marked << c;
     return marked;
+}
+
+// A number no menu item carries.
+Command Unknown(int n) {
+    return static_cast<Command>(n);
 }
 
 }  // namespace
@@ -58,103 +67,116 @@ private slots:
     }
 
     void sizeCommands_data() {
-        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("size");
         QTest::addColumn<int>("screen");
         QTest::addColumn<int>("edge");
         QTest::addColumn<int>("tile");
-        QTest::newRow("7 x 7, low screen") << cmd::kSize[0] << 600 << 7 << 40;
-        QTest::newRow("8 x 8") << cmd::kSize[1] << 768 << 8 << 40;
-        QTest::newRow("9 x 9") << cmd::kSize[2] << 768 << 9 << 40;
-        QTest::newRow("10 x 10, low screen") << cmd::kSize[3] << 600 << 10 << 40;
-        QTest::newRow("11 x 11 at 680") << cmd::kSize[4] << 680 << 11 << 40;
-        QTest::newRow("11 x 11 at 650") << cmd::kSize[4] << 650 << 11 << 40;
-        QTest::newRow("11 x 11 at 649") << cmd::kSize[4] << 649 << 11 << 30;
-        QTest::newRow("11 x 11 at 640") << cmd::kSize[4] << 640 << 11 << 30;
-        QTest::newRow("12 x 12 at 768") << cmd::kSize[5] << 768 << 12 << 40;
-        QTest::newRow("12 x 12 at 700") << cmd::kSize[5] << 700 << 12 << 40;
-        QTest::newRow("12 x 12 at 699") << cmd::kSize[5] << 699 << 12 << 30;
-        QTest::newRow("12 x 12 at 680") << cmd::kSize[5] << 680 << 12 << 30;
+        QTest::newRow("7 x 7, low screen") << 0 << 600 << 7 << 40;
+        QTest::newRow("8 x 8") << 1 << 768 << 8 << 40;
+        QTest::newRow("9 x 9") << 2 << 768 << 9 << 40;
+        QTest::newRow("10 x 10, low screen") << 3 << 600 << 10 << 40;
+        QTest::newRow("11 x 11 at 680") << 4 << 680 << 11 << 40;
+        QTest::newRow("11 x 11 at 650") << 4 << 650 << 11 << 40;
+        QTest::newRow("11 x 11 at 649") << 4 << 649 << 11 << 30;
+        QTest::newRow("11 x 11 at 640") << 4 << 640 << 11 << 30;
+        QTest::newRow("12 x 12 at 768") << 5 << 768 << 12 << 40;
+        QTest::newRow("12 x 12 at 700") << 5 << 700 << 12 << 40;
+        QTest::newRow("12 x 12 at 699") << 5 << 699 << 12 << 30;
+        QTest::newRow("12 x 12 at 680") << 5 << 680 << 12 << 30;
     }
 
     // A size command makes a new board of that size at the tile size the screen allows, stores
     // the size, and fits the window to the board.
     void sizeCommands() {
-        QFETCH(int, command);
+        QFETCH(int, size);
         QFETCH(int, screen);
         QFETCH(int, edge);
         QFETCH(int, tile);
+        const Command command = cmd::SizeCommand(size);
         PlayRig rig({{"TypeOfGame", "1"}}, screen);
         QVERIFY(rig.ok);
-        PlaySome(rig.board());
+        PlaySome(rig);
 
         rig.v().OnCommand(command);
         const CPuzzle& b = rig.board();
-        QCOMPARE(rig.v().m_nSize, edge - 7);
-        QCOMPARE(b.m_nCols, edge);
-        QCOMPARE(b.m_nRows, edge);
-        QCOMPARE(g_nTileSize, tile);
-        QCOMPARE(b.m_nTileW, tile);
-        QCOMPARE(b.m_bTournament, 1);  // the board keeps its game type
+        QCOMPARE(rig.v().settings().Size(), edge - 7);
+        QCOMPARE(b.Cols(), edge);
+        QCOMPARE(b.Rows(), edge);
+        QCOMPARE(rig.v().TileSize(), tile);
+        QVERIFY(b.IsTournament());  // the board keeps its game type
         QVERIFY(IsNewGame(b));
         QCOMPARE(rig.store.values["size"], std::to_string(edge - 7));
-        QCOMPARE(rig.v().m_bLayoutPending, 0);
         QCOMPARE(rig.w().width(), (edge + 4) * tile - 4);
         QCOMPARE(rig.w().height(), edge * tile + 115 - 4);
         QCOMPARE(Checked(rig.v()).count(command), 1);
     }
 
     void difficultyCommands_data() {
-        QTest::addColumn<int>("command");
+        QTest::addColumn<Command>("command");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("Easy") << cmd::kEasy << -1 << "-1";
-        QTest::newRow("Middle") << cmd::kMiddle << 0 << "0";
-        QTest::newRow("Hard") << cmd::kHard << 1 << "1";
+        QTest::newRow("Easy") << Command::Easy << -1 << "-1";
+        QTest::newRow("Middle") << Command::Middle << 0 << "0";
+        QTest::newRow("Hard") << Command::Hard << 1 << "1";
     }
 
     // Each difficulty starts a new game, also when it is already the checked one, and stores
     // its value again.
     void difficultyCommands() {
-        QFETCH(int, command);
+        QFETCH(Command, command);
         QFETCH(int, value);
         QFETCH(QString, stored);
         PlayRig rig({{"diff", stored.toStdString()}});
         QVERIFY(rig.ok);
         QVERIFY(rig.v().IsCommandChecked(command));
         for (int round = 0; round < 2; ++round) {
-            PlaySome(rig.board());
+            PlaySome(rig);
             rig.store.values.erase("diff");
             rig.v().OnCommand(command);
-            QCOMPARE(rig.v().m_nDifficulty, value);
-            QCOMPARE(rig.board().m_nDifficulty, value);
+            QCOMPARE(rig.v().settings().Difficulty(), value);
+            QCOMPARE(rig.board().Difficulty(), value);
             QVERIFY(IsNewGame(rig.board()));
             QCOMPARE(rig.store.values["diff"], stored.toStdString());
         }
         QCOMPARE(Checked(rig.v()).count(command), 1);
     }
 
-    // A tileset changes only the pictures: the game, its level and selection go on.
+    // A tileset changes only the pictures: the game, its level and selection go on, drawn from
+    // the tileset's own strip.
     void tilesetCommands() {
-        const int strips[8] = {157, 158, 159, 165, 166, 167, 172, 174};
         PlayRig rig({{"TypeOfGame", "1"}});
         QVERIFY(rig.ok);
-        CPuzzle& b = rig.board();
+        // Each strip in a shade of its own, so a cell's colour tells which strip drew it.
         for (int k = 0; k < 8; ++k) {
-            PlaySome(b);
-            b.m_nLevel = 3;
-            b.m_nProgress = 42;
-            const CPuzzle before = b;
-            rig.v().OnCommand(cmd::kTileset[k]);
-            QCOMPARE(rig.v().m_nTileset, k);
-            QCOMPARE(b.m_nTilesetBitmap, strips[k]);
-            QCOMPARE(rig.store.values["NTexture"], std::to_string(k));
-            QCOMPARE(b.m_nScore, 77);
-            QCOMPARE(b.m_nLevel, 3);
-            QCOMPARE(b.m_nProgress, 42);
-            QCOMPARE(b.m_nSelX, 1);
-            QVERIFY(std::memcmp(before.m_grid, b.m_grid, sizeof b.m_grid) == 0);
-            QCOMPARE(Checked(rig.v()).count(cmd::kTileset[k]), 1);
+            QImage image(600, 40, QImage::Format_RGB32);
+            QPainter painter(&image);
+            for (int kind = 0; kind < 15; ++kind)
+                painter.fillRect(40 * kind, 0, 40, 40, QColor(TileColour(kind, 10 * k)));
+            painter.end();
+            platform::Bitmaps::Override(kStrips[k], image);
         }
+        const CPuzzle& b = rig.board();
+        const QPoint cell = rig.CellCentre(3, 3);
+        for (int k = 0; k < 8; ++k) {
+            PlaySome(rig);
+            rig.Edit([](CPuzzle::State& s) {
+                s.level = 3;
+                s.progress = 42;
+            });
+            const CPuzzle before = b;
+            rig.v().OnCommand(cmd::TilesetCommand(k));
+            QCOMPARE(rig.v().settings().Tileset(), k);
+            QCOMPARE(b.Tileset(), k);
+            QCOMPARE(rig.Pixel(cell.x(), cell.y()), TileColour(b.Cell(3, 3), 10 * k) | 0xFF000000u);
+            QCOMPARE(rig.store.values["NTexture"], std::to_string(k));
+            QCOMPARE(b.GetScore(), 77);
+            QCOMPARE(b.GetLevel(), 3);
+            QCOMPARE(b.Progress(), 42);
+            QCOMPARE(b.SelX(), 1);
+            QVERIFY(SameCells(before, b));
+            QCOMPARE(Checked(rig.v()).count(cmd::TilesetCommand(k)), 1);
+        }
+        InstallStrips(0);
     }
 
     void nextTilesetButton_data() {
@@ -164,25 +186,25 @@ private slots:
         QTest::newRow("Metall to Snow") << 5 << 6;
         QTest::newRow("Snow back to Bright") << 6 << 0;
         QTest::newRow("Country to Bright") << 7 << 0;
-        QTest::newRow("below the range") << -3 << 0;
-        QTest::newRow("above the range") << 12 << 0;
+        // A stored tileset outside the range is Bright.
+        QTest::newRow("below the range") << -3 << 1;
+        QTest::newRow("above the range") << 12 << 1;
     }
 
     void nextTilesetButton() {
         QFETCH(int, from);
         QFETCH(int, to);
-        PlayRig rig;
+        PlayRig rig({{"NTexture", std::to_string(from)}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        rig.v().m_nTileset = from;
-        PlaySome(rig.board());
+        PlaySome(rig);
         const QPoint onButton(326 + 30, 40);
         rig.MoveTo(onButton);
         rig.MoveTo(onButton + QPoint(1, 1));
         rig.ClickAt(onButton + QPoint(1, 1));
-        QCOMPARE(rig.v().m_nTileset, to);
+        QCOMPARE(rig.v().settings().Tileset(), to);
         QCOMPARE(rig.store.values["NTexture"], std::to_string(to));
-        QCOMPARE(rig.board().m_nScore, 77);  // the game goes on
+        QCOMPARE(rig.board().GetScore(), 77);  // the game goes on
     }
 
     // From 0 the button passes every tileset but Country and comes back.
@@ -191,8 +213,8 @@ private slots:
         QVERIFY(rig.ok);
         QList<int> seen;
         for (int i = 0; i < 8; ++i) {
-            rig.v().OnNextTileset();
-            seen << rig.v().m_nTileset;
+            rig.v().PressToolbarButton(render::kButtonTileset);
+            seen << rig.v().settings().Tileset();
         }
         QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 5, 6, 0, 1}));
     }
@@ -202,25 +224,25 @@ private slots:
         PlayRig rig;
         QVERIFY(rig.ok);
         rig.MoveAway();
-        PlaySome(rig.board());
-        QVERIFY(rig.v().IsCommandChecked(cmd::kGetHints));
-        rig.v().OnCommand(cmd::kGetHints);
-        QCOMPARE(rig.v().m_nHideHints, 1);
-        QCOMPARE(rig.board().m_nHideHints, 1);
+        PlaySome(rig);
+        QVERIFY(rig.v().IsCommandChecked(Command::GetHints));
+        rig.v().OnCommand(Command::GetHints);
+        QCOMPARE(rig.v().settings().HideHints(), 1);
+        QCOMPARE(rig.board().HideHints(), 1);
         QCOMPARE(rig.store.values["HintON"], std::string("1"));
-        QVERIFY(!rig.v().IsCommandChecked(cmd::kGetHints));
+        QVERIFY(!rig.v().IsCommandChecked(Command::GetHints));
         QCOMPARE(rig.FaceShown(2), 150);
 
         const QPoint onButton(186 + 30, 40);
         rig.MoveTo(onButton);
         rig.MoveTo(onButton + QPoint(1, 1));
         rig.ClickAt(onButton + QPoint(1, 1));
-        QCOMPARE(rig.v().m_nHideHints, 0);
-        QCOMPARE(rig.board().m_nHideHints, 0);
+        QCOMPARE(rig.v().settings().HideHints(), 0);
+        QCOMPARE(rig.board().HideHints(), 0);
         QCOMPARE(rig.store.values["HintON"], std::string("0"));
-        QVERIFY(rig.v().IsCommandChecked(cmd::kGetHints));
+        QVERIFY(rig.v().IsCommandChecked(Command::GetHints));
         QCOMPARE(rig.FaceShown(2), 145);
-        QCOMPARE(rig.board().m_nScore, 77);
+        QCOMPARE(rig.board().GetScore(), 77);
     }
 
     // The game type from the menu and from its button: stored, a new game of that type, and
@@ -229,89 +251,96 @@ private slots:
         PlayRig rig;
         QVERIFY(rig.ok);
         rig.MoveAway();
-        PlaySome(rig.board());
-        rig.v().OnCommand(cmd::kTournament);
-        QCOMPARE(rig.v().m_nGameType, 1);
-        QCOMPARE(rig.board().m_bTournament, 1);
+        PlaySome(rig);
+        rig.v().OnCommand(Command::Tournament);
+        QCOMPARE(rig.v().settings().GameType(), 1);
+        QVERIFY(rig.board().IsTournament());
         QCOMPARE(rig.store.values["TypeOfGame"], std::string("1"));
         QVERIFY(IsNewGame(rig.board()));
-        QCOMPARE(Checked(rig.v()).count(cmd::kTournament), 1);
-        QCOMPARE(Checked(rig.v()).count(cmd::kSimple), 0);
+        QCOMPARE(Checked(rig.v()).count(Command::Tournament), 1);
+        QCOMPARE(Checked(rig.v()).count(Command::Simple), 0);
 
         // The button in a tournament shows "Get Usual" and starts a simple game.
         const QPoint onButton(256 + 30, 40);
         rig.MoveTo(onButton);
         rig.MoveTo(onButton + QPoint(1, 1));
         QCOMPARE(rig.FaceShown(3), 156);
-        PlaySome(rig.board());
+        PlaySome(rig);
         rig.ClickAt(onButton + QPoint(1, 1));
-        QCOMPARE(rig.v().m_nGameType, 0);
-        QCOMPARE(rig.board().m_bTournament, 0);
+        QCOMPARE(rig.v().settings().GameType(), 0);
+        QVERIFY(!rig.board().IsTournament());
         QCOMPARE(rig.store.values["TypeOfGame"], std::string("0"));
         QVERIFY(IsNewGame(rig.board()));
         QCOMPARE(rig.FaceShown(3), 153);
-        QVERIFY(rig.v().IsCommandChecked(cmd::kSimple));
+        QVERIFY(rig.v().IsCommandChecked(Command::Simple));
 
         // And back to a tournament from the button.
         rig.ClickAt(onButton + QPoint(1, 1));
-        QCOMPARE(rig.v().m_nGameType, 1);
-        QVERIFY(rig.v().IsCommandChecked(cmd::kTournament));
+        QCOMPARE(rig.v().settings().GameType(), 1);
+        QVERIFY(rig.v().IsCommandChecked(Command::Tournament));
     }
 
     void newGame() {
         PlayRig rig({{"TypeOfGame", "1"}});
         QVERIFY(rig.ok);
-        PlaySome(rig.board());
-        rig.board().m_nLevel = 4;
-        rig.v().OnCommand(cmd::kNew);
+        PlaySome(rig);
+        rig.Edit([](CPuzzle::State& s) { s.level = 4; });
+        rig.v().OnCommand(Command::New);
         QVERIFY(IsNewGame(rig.board()));
-        QCOMPARE(rig.board().m_nLevel, 0);
-        QCOMPARE(rig.board().m_bTournament, 1);
-
-        // A size outside the boards the game knows: no new board, but the game type still goes
-        // onto the board.
-        rig.v().m_nSize = 6;
-        rig.v().m_nGameType = 0;
-        PlaySome(rig.board());
-        rig.v().OnNewGame();
-        QCOMPARE(rig.board().m_nScore, 77);
-        QCOMPARE(rig.board().m_bTournament, 0);
-        QCOMPARE(rig.board().m_nCols, 7);
+        QCOMPARE(rig.board().GetLevel(), 0);
+        QVERIFY(rig.board().IsTournament());
     }
 
-    // Marks follow the members whenever they are asked for.
+    void checkMarks_data() {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("diff");
+        QTest::addColumn<int>("tileset");
+        QTest::addColumn<int>("hideHints");
+        QTest::addColumn<int>("gameType");
+        QTest::addColumn<QList<Command>>("marked");
+        QTest::newRow("10 x 10, Hard, Country, hints, tournament")
+            << 3 << 1 << 7 << 0 << 1
+            << QList<Command>{cmd::SizeCommand(3), Command::Hard, cmd::TilesetCommand(7),
+                              Command::GetHints, Command::Tournament};
+        // A size stored outside the range is the first size.
+        QTest::newRow("size outside the range, Middle, Bright, no hints, simple")
+            << 6 << 0 << 0 << 1 << 0
+            << QList<Command>{cmd::SizeCommand(0), Command::Middle, cmd::TilesetCommand(0),
+                              Command::Simple};
+    }
+
+    // The marks follow the stored settings; commands without a mark and unknown numbers have
+    // none.
     void checkMarks() {
-        PlayRig rig;
+        QFETCH(int, size);
+        QFETCH(int, diff);
+        QFETCH(int, tileset);
+        QFETCH(int, hideHints);
+        QFETCH(int, gameType);
+        QFETCH(QList<Command>, marked);
+        PlayRig rig({{"size", std::to_string(size)},
+                     {"diff", std::to_string(diff)},
+                     {"NTexture", std::to_string(tileset)},
+                     {"HintON", std::to_string(hideHints)},
+                     {"TypeOfGame", std::to_string(gameType)}});
         QVERIFY(rig.ok);
-        CGameSession& v = rig.v();
-        v.m_nSize = 3;
-        v.m_nDifficulty = 1;
-        v.m_nTileset = 7;
-        v.m_nHideHints = 0;
-        v.m_nGameType = 1;
-        QCOMPARE(Checked(v), (QList<int>{cmd::kSize[3], cmd::kHard, cmd::kTileset[7],
-                                         cmd::kGetHints, cmd::kTournament}));
-        v.m_nSize = 6;  // stored outside the range: no size is marked
-        v.m_nDifficulty = 0;
-        v.m_nTileset = 0;
-        v.m_nHideHints = 1;
-        v.m_nGameType = 0;
-        QCOMPARE(Checked(v), (QList<int>{cmd::kMiddle, cmd::kTileset[0], cmd::kSimple}));
-        // Commands without a mark, and unknown numbers.
-        for (int c : {cmd::kNew, cmd::kExit, cmd::kAbout, cmd::kHelp, cmd::kBestResults,
-                      cmd::kTournamentBest, 0, -1, 99999})
-            QVERIFY(!v.IsCommandChecked(c));
+        QCOMPARE(Checked(rig.v()), marked);
+        for (Command c : {Command::New, Command::Exit, Command::About, Command::Help,
+                          Command::BestResults, Command::TournamentBest, Command::ZoomIn,
+                          Command::ZoomOut, Command::ActualSize, Unknown(-1), Unknown(99999)})
+            QVERIFY(!rig.v().IsCommandChecked(c));
     }
 
     // Unknown command numbers and the main window's own commands change nothing.
     void unknownCommandsAreIgnored() {
         PlayRig rig;
         QVERIFY(rig.ok);
-        PlaySome(rig.board());
+        PlaySome(rig);
         const auto stored = rig.store.values;
-        for (int c : {0, -5, 32770, 32797, 32806, 99999, cmd::kExit, cmd::kAbout})
+        for (Command c : {Unknown(-5), Unknown(int(Command::ActualSize) + 1), Unknown(32770),
+                          Unknown(99999), Command::Exit, Command::About})
             rig.v().OnCommand(c);
-        QCOMPARE(rig.board().m_nScore, 77);
+        QCOMPARE(rig.board().GetScore(), 77);
         QVERIFY(rig.store.values == stored);
     }
 
@@ -319,7 +348,7 @@ private slots:
     void helpShowsContents() {
         PlayRig rig;
         QVERIFY(rig.ok);
-        rig.v().OnCommand(cmd::kHelp);
+        rig.v().OnCommand(Command::Help);
         auto helps = rig.w().window()->findChildren<HelpWindow*>();
         QCOMPARE(helps.size(), 1);
         HelpWindow* help = helps.front();
@@ -335,7 +364,7 @@ private slots:
 
         // Following a link and asking again brings the contents back, in the same window.
         help->browser()->setSource(QUrl("qrc:/help/index.html#files"));
-        rig.v().OnCommand(cmd::kHelp);
+        rig.v().OnCommand(Command::Help);
         QCOMPARE(rig.w().window()->findChildren<HelpWindow*>().size(), 1);
         QCOMPARE(help->browser()->source(), HelpWindow::ContentsUrl());
         help->close();
@@ -345,7 +374,7 @@ private slots:
     void helpWithoutManual() {
         PlayRig rig;
         QVERIFY(rig.ok);
-        PlaySome(rig.board());
+        PlaySome(rig);
         Q_CLEANUP_RESOURCE(quorbix_help);
         QString title, text;
         bool noIcon = false;
@@ -357,14 +386,14 @@ private slots:
             }
             modal->close();
         });
-        rig.v().OnCommand(cmd::kHelp);
+        rig.v().OnCommand(Command::Help);
         Q_INIT_RESOURCE(quorbix_help);
         QCOMPARE(driver.opened, 1);
         QCOMPARE(title, QString("Quorbix"));
         QCOMPARE(text, QString("Failed to launch help."));
         QVERIFY(noIcon);
         QVERIFY(rig.w().window()->findChildren<HelpWindow*>().isEmpty());
-        QCOMPARE(rig.board().m_nScore, 77);
+        QCOMPARE(rig.board().GetScore(), 77);
     }
 };
 

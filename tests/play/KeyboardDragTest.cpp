@@ -3,21 +3,26 @@
 // clean removal, keys waiting for a turn, the toolbar's keys and tooltips; a drag that swaps, a
 // drag back to the start, a drag toward a far cell.
 #include <QTest>
+#include <optional>
 
 #include "platform/Timings.h"
+#include "render/Layout.h"
 #include "tests/play/PlayRig.h"
 
 using namespace play_test;
 
 namespace {
 
+using test_support::TurnOutcome;
+
+// The chain-reaction board, nothing scored.
 void UseBoard(PlayRig& rig) {
-    rig.SetRows(test_support::kChainBoard);
-    CPuzzle& b = rig.board();
-    b.m_nKinds = 6;
-    b.m_nScore = 0;
-    b.m_nSelX = b.m_nSelY = -1;
-    rig.v().RedrawGame();
+    rig.UseRows(test_support::kChainBoard, 6);
+}
+
+// What a click on cell (x, y) does to the board in play at the clock of now.
+TurnOutcome Expected(PlayRig& rig, int x, int y) {
+    return test_support::Simulate(rig.board(), x, y, 0, g_clockNow);
 }
 
 void Key(PlayRig& rig, Qt::Key key, int times = 1) {
@@ -25,8 +30,12 @@ void Key(PlayRig& rig, Qt::Key key, int times = 1) {
         QTest::keyClick(&rig.w(), key);
 }
 
+// The keyboard cursor's cell; (-1, -1) while it is hidden.
 QPoint Cursor(PlayRig& rig) {
-    return QPoint(rig.v().CursorX(), rig.v().CursorY());
+    const QRect r = rig.v().CursorRect();
+    const std::optional<render::Cell> cell = render::CellAtPixel(
+        r.x(), r.y(), rig.board().Cols(), rig.board().Rows(), rig.v().TileSize());
+    return r.isNull() || !cell ? QPoint(-1, -1) : QPoint(cell->x, cell->y);
 }
 
 // What the screen shows of a view rectangle, and what the surface holds there.
@@ -96,23 +105,25 @@ private slots:
         Key(rig, Qt::Key_Down, 6);
         Key(rig, Qt::Key_Right);  // (1,6)
         Key(rig, Qt::Key_Space);
-        QCOMPARE(rig.board().m_nSelX, 1);
-        QCOMPARE(rig.board().m_nSelY, 6);
+        QCOMPARE(rig.board().SelX(), 1);
+        QCOMPARE(rig.board().SelY(), 6);
         // The selection is drawn where the cursor is: the shrunk tile of kind A in the middle.
         QCOMPARE(rig.Pixel(80 + 40 + 20, 105 + 6 * 40 + 20), TileColour(0, 0) | 0xFF000000u);
         Key(rig, Qt::Key_Escape);
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
         Key(rig, Qt::Key_Enter);
-        QCOMPARE(rig.board().m_nSelX, 1);
+        QCOMPARE(rig.board().SelX(), 1);
         Key(rig, Qt::Key_Return);
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
 
         Key(rig, Qt::Key_Space);
         Key(rig, Qt::Key_Left);  // (0,6)
+        const TurnOutcome expected = Expected(rig, 0, 6);
         Key(rig, Qt::Key_Return);
         QVERIFY(rig.WaitForRest());
-        QVERIFY(rig.board().m_nScore > 0);
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().GetScore(), expected.score);
+        QVERIFY(SameCells(expected.board, rig.board()));
+        QCOMPARE(rig.board().SelX(), -1);
         QVERIFY(Settled(rig.board()));
     }
 
@@ -124,14 +135,14 @@ private slots:
         QVERIFY(rig.ok);
         rig.MoveAway();
         UseBoard(rig);
-        QVERIFY(rig.board().IsHinted(1, 6) == 1);
+        QCOMPARE(rig.board().FindMoves().IsHinted(1, 6), 1);
         Key(rig, Qt::Key_Down);
         Key(rig, Qt::Key_Down, 6);
         Key(rig, Qt::Key_Right);
         const QRect cell = rig.v().CursorRect();
         QCOMPARE(cell, QRect(120, 345, 40, 40));
         // Blink: the hint frame under the cursor is inverted now.
-        rig.v().OnTimer();
+        rig.v().Blink();
         const QImage shown = Shown(rig, cell);
         const QImage drawn = Drawn(rig, cell);
         QCOMPARE(shown.pixel(3, 20) & 0xFFFFFFu, 0xFFFFFFu);   // the ring, left side
@@ -143,7 +154,7 @@ private slots:
 
         Key(rig, Qt::Key_Up);
         QCOMPARE(Shown(rig, cell), Drawn(rig, cell));
-        rig.v().OnTimer();
+        rig.v().Blink();
         QCOMPARE(Shown(rig, cell), Drawn(rig, cell));
         const QRect now = rig.v().CursorRect();
         rig.ClickCell(5, 0);  // a click hides it
@@ -158,15 +169,15 @@ private slots:
         UseBoard(rig);
         rig.ClickCell(1, 6);
         rig.Press(rig.CellCentre(0, 6));
-        QVERIFY(rig.v().IsBusy());
+        QVERIFY(rig.Busy());
         Key(rig, Qt::Key_Right);
         Key(rig, Qt::Key_Right);
         Key(rig, Qt::Key_Space);
         QVERIFY(rig.v().CursorRect().isNull());
         QVERIFY(rig.WaitForRest());
         QCOMPARE(Cursor(rig), QPoint(1, 0));
-        QCOMPARE(rig.board().m_nSelX, 1);
-        QCOMPARE(rig.board().m_nSelY, 0);
+        QCOMPARE(rig.board().SelX(), 1);
+        QCOMPARE(rig.board().SelY(), 0);
     }
 
     // S, H, T and Tab act as the sound, hints, game type and next-tileset buttons; every button
@@ -175,16 +186,16 @@ private slots:
         PlayRig rig;
         QVERIFY(rig.ok);
         Key(rig, Qt::Key_S);
-        QCOMPARE(rig.v().m_nSoundOff, 1);
+        QCOMPARE(rig.v().settings().SoundOff(), 1);
         QCOMPARE(rig.store.values["musicon"], std::string("1"));
         QVERIFY(!rig.sound.isEnabled());
         Key(rig, Qt::Key_H);
-        QCOMPARE(rig.v().m_nHideHints, 1);
+        QCOMPARE(rig.v().settings().HideHints(), 1);
         Key(rig, Qt::Key_T);
-        QCOMPARE(rig.v().m_nGameType, 1);
-        QCOMPARE(rig.board().m_bTournament, 1);
+        QCOMPARE(rig.v().settings().GameType(), 1);
+        QVERIFY(rig.board().IsTournament());
         Key(rig, Qt::Key_Tab);
-        QCOMPARE(rig.v().m_nTileset, 5);
+        QCOMPARE(rig.v().settings().Tileset(), 5);
         QVERIFY(rig.w().hasFocus() || !QGuiApplication::focusWindow());
 
         const char* keys[] = {"Ctrl+N", "(S)", "(H)", "(T)", "(Tab)"};
@@ -205,24 +216,28 @@ private slots:
 
         // Back onto the pressed tile, however far it went meanwhile: a plain click.
         Drag(rig, rig.CellCentre(1, 6) + QPoint(-15, 0), rig.CellCentre(1, 6) + QPoint(15, 0));
-        QCOMPARE(rig.board().m_nSelX, 1);
-        QCOMPARE(rig.board().m_nSelY, 6);
+        QCOMPARE(rig.board().SelX(), 1);
+        QCOMPARE(rig.board().SelY(), 6);
         rig.ClickCell(1, 6);
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
 
         // Toward a far cell, and off the board: nothing moves and nothing stays selected.
         Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(3, 6));
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
         Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 5));
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
         Drag(rig, rig.CellCentre(0, 6), QPoint(20, 300));
-        QCOMPARE(rig.board().m_nSelX, -1);
-        QCOMPARE(std::memcmp(before.m_grid, rig.board().m_grid, sizeof before.m_grid), 0);
+        QCOMPARE(rig.board().SelX(), -1);
+        QVERIFY(SameCells(before, rig.board()));
 
         // A drag beyond a third of a tile into the neighbour: the swap and its turn.
+        CPuzzle selected = rig.board();
+        selected.Select(1, 6);
+        const TurnOutcome expected = test_support::Simulate(selected, 0, 6, 0, g_clockNow);
         Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 6) + QPoint(6, 0));
-        QVERIFY(rig.board().m_nScore > 0);
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().GetScore(), expected.score);
+        QVERIFY(SameCells(expected.board, rig.board()));
+        QCOMPARE(rig.board().SelX(), -1);
         QVERIFY(Settled(rig.board()));
     }
 
@@ -233,8 +248,10 @@ private slots:
         rig.MoveAway();
         UseBoard(rig);
         rig.ClickCell(1, 6);
+        const TurnOutcome expected = Expected(rig, 0, 6);
         Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 6));
-        QVERIFY(rig.board().m_nScore > 0);
+        QCOMPARE(rig.board().GetScore(), expected.score);
+        QVERIFY(SameCells(expected.board, rig.board()));
     }
 };
 

@@ -28,7 +28,7 @@
 #include "platform/Sound.h"
 #include "settings/SavedGameStore.h"
 #include "settings/SettingsStore.h"
-#include "tests/support/Boards.h"
+#include "tests/support/BoardText.h"
 #include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
 
@@ -87,8 +87,7 @@ public:
     // `stored`: settings in the store before the view reads them.
     explicit PlayRig(std::initializer_list<std::pair<std::string, std::string>> stored = {},
                      int screenHeight = 768, int frameHoldMs = 0,
-                     settings::SavedGameStore* savedGame = nullptr) {
-        g_nTileSize = 40;
+                     std::shared_ptr<settings::SavedGameStore> savedGame = nullptr) {
         engine::SetClock(&TestClock);
         for (auto& [name, text] : stored)
             store.values[name] = text;
@@ -98,7 +97,7 @@ public:
         services.sound = &sound;
         services.screenHeight = [this] { return screen; };
         services.frameHoldMs = frameHoldMs;
-        services.savedGame = savedGame;
+        services.savedGame = std::move(savedGame);
         view = std::make_unique<CMyQuorbixView>(services);
         view->OnCreate();
         view->show();
@@ -111,7 +110,25 @@ public:
 
     CGameSession& v() { return view->session(); }
     CMyQuorbixView& w() { return *view; }
-    CPuzzle& board() { return view->session().m_puzzle; }
+    const CPuzzle& board() const { return view->session().board(); }
+
+    // Puts `b` in play (and on the screen).
+    void Load(const CPuzzle& b) { v().LoadBoard(b); }
+    // The board in play, changed by `change` (on its state), put in play again.
+    template <class F>
+    void Edit(F&& change) {
+        CPuzzle::State s = board().GetState();
+        change(s);
+        CPuzzle b;
+        b.SetState(s);
+        Load(b);
+    }
+    // A hand-made board of `kinds` kinds in play (see test_support::FreshBoard).
+    void UseRows(const std::vector<std::string>& rows, int kinds) {
+        Load(test_support::FreshBoard(board(), rows, kinds));
+    }
+    // Draws the board in play again, as a turn does: the hint frames as drawn, not blinked.
+    void Redraw() { Load(CPuzzle(board())); }
 
     QRgb Pixel(int x, int y) const { return view->surface().pixel(x, y) | 0xFF000000u; }
 
@@ -127,8 +144,7 @@ public:
 
     // Pixel centre of a cell of the board.
     QPoint CellCentre(int x, int y) const {
-        const int t = view->session().m_puzzle.m_nTileW;
-        return QPoint(2 * t + x * t + t / 2, 105 + y * t + t / 2);
+        return test_support::CellCentre(x, y, view->session().TileSize());
     }
 
     // Real input through the window system's events.
@@ -141,9 +157,10 @@ public:
     void ClickCell(int x, int y) { ClickAt(CellCentre(x, y)); }
     // A click that does not wait for its turn.
     void Press(QPoint at) { QTest::mouseClick(view.get(), Qt::LeftButton, {}, at); }
+    bool Busy() const { return view->session().turns().IsBusy(); }
     // Lets the event loop play the frames of a turn until the board is at rest.
     bool WaitForRest(int timeoutMs = 10000) {
-        return QTest::qWaitFor([this] { return !view->session().IsBusy(); }, timeoutMs);
+        return QTest::qWaitFor([this] { return !Busy(); }, timeoutMs);
     }
 
     // Moves the pointer somewhere no button reacts to, so every hover flag is clear.
@@ -152,9 +169,6 @@ public:
         MoveTo(QPoint(4, 301));
     }
 
-    // Hand-made board: rows of letters, top row first, 'A' = kind 0.
-    void SetRows(const std::vector<std::string>& rows) { test_support::SetRows(board(), rows); }
-
     settings::MemorySettingsStore store;
     RecordingSound sound;
     int screen = 768;
@@ -162,15 +176,7 @@ public:
     bool ok = false;
 };
 
-// Whether any cell of the board in play is empty or lies in a run.
-inline bool Settled(const CPuzzle& board) {
-    CPuzzle probe = board;
-    for (int x = 0; x < probe.m_nCols; ++x)
-        for (int y = 0; y < probe.m_nRows; ++y)
-            if (probe.m_grid[x][y] < 0)
-                return false;
-    probe.m_nSelX = probe.m_nSelY = -1;
-    return probe.ClearRuns() == 0;
-}
+using test_support::SameCells;
+using test_support::Settled;
 
 }  // namespace play_test

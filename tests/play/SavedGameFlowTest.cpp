@@ -16,8 +16,9 @@ namespace {
 struct Folder {
     QTemporaryDir dir;
     std::vector<std::string> lines;
-    settings::SavedGameStore store{dir.path(),
-                                   [this](const std::string& l) { lines.push_back(l); }};
+    std::shared_ptr<settings::SavedGameStore> kept = std::make_shared<settings::SavedGameStore>(
+        dir.path(), [this](const std::string& l) { lines.push_back(l); });
+    settings::SavedGameStore& store = *kept;
     bool Exists() const { return QFile::exists(store.path()); }
     // Whether the game is kept, once the session's writes have reached the disk.
     bool Kept(PlayRig& rig) const {
@@ -32,16 +33,35 @@ const std::initializer_list<std::pair<std::string, std::string>> kHard = {{"diff
 // A game with a turn played on it: its board moved and scored.
 void PlayATurn(PlayRig& rig) {
     rig.MoveAway();
-    rig.SetRows(test_support::kChainBoard);
-    CPuzzle& b = rig.board();
-    b.m_nKinds = 6;
-    b.m_nSelX = b.m_nSelY = -1;
+    rig.Edit([](CPuzzle::State& s) {
+        s.kinds = 6;
+        s.selX = s.selY = -1;
+    });
+    CPuzzle board = rig.board();
+    test_support::SetRows(board, test_support::kChainBoard);
+    rig.Load(board);
     rig.ClickCell(1, 6);
     rig.ClickCell(0, 6);
 }
 
+// A turn that ends the game: the last move of test_support::kLastMoveBoard, at a clock for which
+// the refill leaves no move.
+bool PlayTheLastTurn(PlayRig& rig) {
+    rig.MoveAway();
+    rig.UseRows(test_support::kLastMoveBoard, 15);
+    rig.ClickCell(2, 5);
+    const std::time_t clock = test_support::FindClock(
+        rig.board(), 2, 6, rig.v().settings().GameType(),
+        [](const test_support::TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
+    if (clock == 0)
+        return false;
+    g_clockNow = clock;
+    rig.ClickCell(2, 6);
+    return true;
+}
+
 QImage Screen(PlayRig& rig) {
-    rig.v().RedrawGame();
+    rig.Redraw();
     return rig.v().surface().image().copy();
 }
 
@@ -63,29 +83,29 @@ private slots:
         QImage before;
         CPuzzle played;
         {
-            PlayRig rig(kHard, 768, 0, &folder.store);
+            PlayRig rig(kHard, 768, 0, folder.kept);
             QVERIFY(rig.ok);
             QVERIFY(!folder.Kept(rig));
             rig.ClickCell(3, 3);  // only selects: nothing to keep yet
             QVERIFY(!folder.Kept(rig));
             rig.ClickCell(3, 3);
             PlayATurn(rig);
-            QVERIFY(rig.board().m_nScore > 0);
+            QVERIFY(rig.board().GetScore() > 0);
             QVERIFY(folder.Kept(rig));
             QVERIFY(QFile::remove(folder.store.path()));  // closing the window saves it again
             played = rig.board();
             before = Screen(rig);
         }  // closing the window keeps the game as it stands
-        PlayRig next(kHard, 768, 0, &folder.store);
+        PlayRig next(kHard, 768, 0, folder.kept);
         QVERIFY(next.ok);
         const CPuzzle& b = next.board();
-        QCOMPARE(std::memcmp(b.m_grid, played.m_grid, sizeof b.m_grid), 0);
-        QCOMPARE(b.m_nScore, played.m_nScore);
-        QCOMPARE(b.m_nLevel, played.m_nLevel);
-        QCOMPARE(b.m_nProgress, played.m_nProgress);
-        QCOMPARE(b.m_nLevelTarget, played.m_nLevelTarget);
-        QCOMPARE(b.m_nKinds, played.m_nKinds);
-        QCOMPARE(b.m_bTournament, 1);
+        QVERIFY(SameCells(b, played));
+        QCOMPARE(b.GetScore(), played.GetScore());
+        QCOMPARE(b.GetLevel(), played.GetLevel());
+        QCOMPARE(b.Progress(), played.Progress());
+        QCOMPARE(b.LevelTarget(), played.LevelTarget());
+        QCOMPARE(b.Kinds(), played.Kinds());
+        QVERIFY(b.IsTournament());
         QCOMPARE(Screen(next), before);
         QVERIFY(folder.lines.empty());
     }
@@ -95,13 +115,13 @@ private slots:
         Folder folder;
         CPuzzle played;
         {
-            PlayRig rig(kHard, 768, 0, &folder.store);
+            PlayRig rig(kHard, 768, 0, folder.kept);
             PlayATurn(rig);
             played = rig.board();
         }
-        PlayRig next({{"diff", "1"}, {"TypeOfGame", "1"}, {"size", "2"}}, 768, 0, &folder.store);
-        QCOMPARE(next.board().m_nCols, 9);
-        QCOMPARE(next.board().m_nScore, 0);
+        PlayRig next({{"diff", "1"}, {"TypeOfGame", "1"}, {"size", "2"}}, 768, 0, folder.kept);
+        QCOMPARE(next.board().Cols(), 9);
+        QCOMPARE(next.board().GetScore(), 0);
         QVERIFY(!folder.Exists());
         QVERIFY(QFile::exists(folder.store.asidePath()));
         QCOMPARE(folder.lines.size(), std::size_t{1});
@@ -110,20 +130,23 @@ private slots:
     // New and the end of a game drop the kept game; a size command does too.
     void newAndTheEndOfAGameRemoveIt() {
         Folder folder;
-        PlayRig rig(kHard, 768, 0, &folder.store);
+        PlayRig rig(kHard, 768, 0, folder.kept);
         PlayATurn(rig);
         QVERIFY(folder.Kept(rig));
-        rig.w().OnCommand(cmd::kNew);
+        rig.w().OnCommand(cmd::Command::New);
         QVERIFY(!folder.Kept(rig));
 
         PlayATurn(rig);
         QVERIFY(folder.Kept(rig));
         ModalDriver driver([](QWidget* modal) { modal->close(); });
-        rig.v().GameOver();
+        QVERIFY(PlayTheLastTurn(rig));
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(rig.board().GetScore(), 0);  // the new game
         QVERIFY(!folder.Kept(rig));
 
         PlayATurn(rig);
-        rig.w().OnCommand(cmd::kSize[1]);
+        QVERIFY(folder.Kept(rig));
+        rig.w().OnCommand(cmd::SizeCommand(1));
         QVERIFY(!folder.Kept(rig));
     }
 
@@ -131,7 +154,7 @@ private slots:
     void damagedFileGivesANewBoard() {
         Folder folder;
         {
-            PlayRig rig(kHard, 768, 0, &folder.store);
+            PlayRig rig(kHard, 768, 0, folder.kept);
             PlayATurn(rig);
         }
         QFile file(folder.store.path());
@@ -139,9 +162,9 @@ private slots:
         file.seek(30);
         file.write("\x7f", 1);
         file.close();
-        PlayRig next(kHard, 768, 0, &folder.store);
+        PlayRig next(kHard, 768, 0, folder.kept);
         QVERIFY(next.ok);
-        QCOMPARE(next.board().m_nScore, 0);
+        QCOMPARE(next.board().GetScore(), 0);
         QVERIFY(Settled(next.board()));
         QCOMPARE(folder.lines.size(), std::size_t{1});
         PlayATurn(next);
@@ -149,7 +172,7 @@ private slots:
         CPuzzle probe;
         engine::SavedGameSettings kept;
         QCOMPARE(folder.store.Load(probe, kept), settings::SavedGameStore::LoadOutcome::Loaded);
-        QCOMPARE(probe.m_nScore, next.board().m_nScore);
+        QCOMPARE(probe.GetScore(), next.board().GetScore());
     }
 };
 

@@ -121,16 +121,16 @@ private slots:
         rig.MoveTo(QPoint(46 + 30, 40));   // New, tileset still lit
         QVERIFY(rig.v().toolbar().IsLit(render::kButtonNew) &&
                 rig.v().toolbar().IsLit(render::kButtonTileset));
-        rig.board().m_nScore = 55;
-        const int tileset = rig.v().m_nTileset;
+        rig.Edit([](CPuzzle::State& s) { s.score = 55; });
+        const int tileset = rig.v().settings().Tileset();
         rig.ClickAt(QPoint(46 + 30, 40));
-        QCOMPARE(rig.board().m_nScore, 0);  // a new game
-        QCOMPARE(rig.v().m_nTileset, tileset);
+        QCOMPARE(rig.board().GetScore(), 0);  // a new game
+        QCOMPARE(rig.v().settings().Tileset(), tileset);
         QVERIFY(!rig.store.values.count("NTexture"));
     }
 
     void facesByState_data() {
-        QTest::addColumn<int>("soundOff");
+        QTest::addColumn<int>("soundOff");  // as stored
         QTest::addColumn<int>("hideHints");
         QTest::addColumn<int>("gameType");
         QTest::addColumn<QList<int>>("faces");     // buttons 1..3 at rest
@@ -139,12 +139,12 @@ private slots:
             << 0 << 0 << 0 << QList<int>{146, 144, 152} << QList<int>{147, 145, 153};
         QTest::newRow("sound off, hints off, tournament")
             << 1 << 1 << 1 << QList<int>{148, 150, 154} << QList<int>{149, 151, 156};
-        // Values no menu sets: the button shows what the game does with them (silent, hints
-        // drawn, a click on the type button starts a simple game).
+        // Values no menu sets: the buttons show what the game does with them (silent, hints
+        // drawn, a simple game).
         QTest::newRow("odd values 2")
-            << 2 << 2 << 2 << QList<int>{148, 144, 154} << QList<int>{149, 145, 156};
+            << 2 << 2 << 2 << QList<int>{148, 144, 152} << QList<int>{149, 145, 153};
         QTest::newRow("odd values -1")
-            << -1 << -1 << -1 << QList<int>{148, 144, 154} << QList<int>{149, 145, 156};
+            << -1 << -1 << -1 << QList<int>{148, 144, 152} << QList<int>{149, 145, 153};
     }
 
     void facesByState() {
@@ -153,13 +153,11 @@ private slots:
         QFETCH(int, gameType);
         QFETCH(QList<int>, faces);
         QFETCH(QList<int>, litFaces);
-        PlayRig rig;
+        PlayRig rig({{"musicon", std::to_string(soundOff)},
+                     {"HintON", std::to_string(hideHints)},
+                     {"TypeOfGame", std::to_string(gameType)}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        rig.v().m_nSoundOff = static_cast<std::int16_t>(soundOff);
-        rig.v().m_nHideHints = static_cast<std::int16_t>(hideHints);
-        rig.v().m_nGameType = gameType;
-        rig.v().RedrawGame();
         QCOMPARE(rig.FaceShown(0), 142);
         QCOMPARE(rig.FaceShown(4), 163);
         for (int i = 1; i <= 3; ++i) {
@@ -188,21 +186,21 @@ private slots:
         const QRgb tileBefore = rig.Pixel(cell.x(), cell.y());
         InstallStrips(50);
         platform::Bitmaps::Override(142, Solid(64, 64, qRgb(1, 2, 3)));
-        CPuzzle before = rig.board();
+        const CPuzzle before = rig.board();
         FrameCounter counter(&rig.w());
 
         rig.ClickAt(onSound + QPoint(1, 0));
-        QCOMPARE(rig.v().m_nSoundOff, 1);
+        QCOMPARE(rig.v().settings().SoundOff(), 1);
         QCOMPARE(rig.store.values["musicon"], std::string("1"));
         QCOMPARE(rig.FaceShown(1), 149);
         QCOMPARE(rig.Pixel(cell.x(), cell.y()), tileBefore);
         QCOMPARE(rig.FaceShown(0), 142);
         QCOMPARE(counter.frames, 1);
-        QVERIFY(std::memcmp(before.m_grid, rig.board().m_grid, sizeof before.m_grid) == 0);
+        QVERIFY(SameCells(before, rig.board()));
         QVERIFY(rig.sound.played.empty());
 
         rig.ClickAt(onSound + QPoint(1, 0));
-        QCOMPARE(rig.v().m_nSoundOff, 0);
+        QCOMPARE(rig.v().settings().SoundOff(), 0);
         QCOMPARE(rig.store.values["musicon"], std::string("0"));
         QCOMPARE(rig.FaceShown(1), 147);
         QCOMPARE(rig.Pixel(cell.x(), cell.y()), tileBefore);

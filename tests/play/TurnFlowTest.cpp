@@ -1,6 +1,7 @@
 // One turn on the board under real clicks: selecting, a refused swap, a swap with two chain
 // reactions drawn frame by frame with its sounds, a tournament level passed, and the end of a
 // game.
+#include <QTemporaryDir>
 #include <QTest>
 #include <numeric>
 
@@ -13,59 +14,26 @@ using namespace play_test;
 
 namespace {
 
-// A 7 x 7 board of 15 kinds whose only move is (2,5) down onto (2,6), making N N N in the bottom
-// row. After it the board holds 15 kinds in a pattern without pairs, so the refilled board
-// usually has no move left.
-const std::vector<std::string> kLastMoveBoard = {
-    "ADGJMAD",  //
-    "HKNBEHK",  //
-    "OCFILOC",  //
-    "GJMADGJ",  //
-    "NBEHKNB",  //
-    "FINOCFI",  //
-    "NNDGJMA",  //
-};
-
 using test_support::FindClock;
 using test_support::kChainBoard;
 using test_support::kChainFrames;
 using test_support::kChainPoints;
+using test_support::kLastMoveBoard;
+using test_support::Simulate;
 using test_support::TurnOutcome;
 
-TurnOutcome Simulate(const CPuzzle& board, QPoint at, int tournament, std::time_t clock) {
-    return test_support::Simulate(board, at.x(), at.y(), tournament, clock);
-}
-
-template <class Wanted>
-std::time_t FindClock(const CPuzzle& board, QPoint at, int tournament, Wanted wanted) {
-    return test_support::FindClock(board, at.x(), at.y(), tournament, wanted);
-}
-
-bool SameGrid(const CPuzzle& a, const CPuzzle& b) {
-    return std::memcmp(a.m_grid, b.m_grid, sizeof a.m_grid) == 0;
-}
-
-// A rig whose board is `rows`, with `kinds` kinds and nothing scored.
-void UseBoard(PlayRig& rig, const std::vector<std::string>& rows, int kinds) {
-    rig.SetRows(rows);
-    CPuzzle& b = rig.board();
-    b.m_nKinds = static_cast<std::int16_t>(kinds);
-    b.m_nKindsAdded = 0;
-    b.m_nScore = 0;
-    b.m_nProgress = 0;
-    b.m_nSelX = b.m_nSelY = -1;
-    rig.v().RedrawGame();
-}
-
-// Starts the chain-reaction turn with the real frame time and returns while it plays.
-bool StartChainTurn(PlayRig& rig) {
+// Starts the chain-reaction turn with the real frame time and returns while it plays;
+// `expected`, when given, receives what the turn ends with.
+bool StartChainTurn(PlayRig& rig, TurnOutcome* expected = nullptr) {
     if (!rig.ok)
         return false;
     rig.MoveAway();
-    UseBoard(rig, kChainBoard, 6);
+    rig.UseRows(kChainBoard, 6);
     rig.ClickCell(1, 6);
+    if (expected)
+        *expected = Simulate(rig.board(), 0, 6, 0, g_clockNow);
     rig.Press(rig.CellCentre(0, 6));
-    return rig.v().IsBusy();
+    return rig.Busy();
 }
 
 }  // namespace
@@ -86,7 +54,7 @@ private slots:
         PlayRig rig({{"diff", "1"}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kChainBoard, 6);
+        rig.UseRows(kChainBoard, 6);
         const CPuzzle before = rig.board();
         FrameCounter counter(&rig.w());
 
@@ -95,23 +63,23 @@ private slots:
         const int firstDraw = engine::NextRandom();
         engine::SeedRandom(1);
         rig.ClickCell(2, 3);
-        QCOMPARE(rig.board().m_nSelX, 2);
-        QCOMPARE(rig.board().m_nSelY, 3);
+        QCOMPARE(rig.board().SelX(), 2);
+        QCOMPARE(rig.board().SelY(), 3);
         QCOMPARE(counter.frames, 1);
         QVERIFY(rig.sound.played.empty());
-        QVERIFY(SameGrid(before, rig.board()));
-        QCOMPARE(rig.board().m_nScore, 0);
+        QVERIFY(SameCells(before, rig.board()));
+        QCOMPARE(rig.board().GetScore(), 0);
         QCOMPARE(engine::NextRandom(), firstDraw);
 
         rig.ClickCell(2, 3);
-        QCOMPARE(rig.board().m_nSelX, -1);
-        QCOMPARE(rig.board().m_nSelY, -1);
+        QCOMPARE(rig.board().SelX(), -1);
+        QCOMPARE(rig.board().SelY(), -1);
         QCOMPARE(counter.frames, 2);
 
         rig.ClickAt(QPoint(10, 200));  // the left side panel
-        QCOMPARE(rig.board().m_nSelX, -1);
+        QCOMPARE(rig.board().SelX(), -1);
         QCOMPARE(counter.frames, 3);
-        QVERIFY(SameGrid(before, rig.board()));
+        QVERIFY(SameCells(before, rig.board()));
     }
 
     // A refused swap and a click on a diagonal cell leave the board and the selection alone;
@@ -120,31 +88,33 @@ private slots:
         PlayRig rig({{"diff", "1"}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kChainBoard, 6);
+        rig.UseRows(kChainBoard, 6);
         const CPuzzle before = rig.board();
         rig.ClickCell(1, 6);
 
         CPuzzle probe = rig.board();
         probe.TrySwap(1, 5);
-        QCOMPARE(probe.m_nSelX, 1);  // (1,6) with (1,5) makes no run
+        QCOMPARE(probe.SelX(), 1);  // (1,6) with (1,5) makes no run
 
         FrameCounter counter(&rig.w());
         rig.ClickCell(1, 5);
         QCOMPARE(counter.frames, 1);
-        QCOMPARE(rig.board().m_nSelX, 1);
-        QCOMPARE(rig.board().m_nSelY, 6);
-        QVERIFY(SameGrid(before, rig.board()));
+        QCOMPARE(rig.board().SelX(), 1);
+        QCOMPARE(rig.board().SelY(), 6);
+        QVERIFY(SameCells(before, rig.board()));
 
         rig.ClickCell(0, 5);  // diagonal
         QCOMPARE(counter.frames, 2);
-        QCOMPARE(rig.board().m_nSelX, 1);
-        QCOMPARE(rig.board().m_nSelY, 6);
-        QVERIFY(SameGrid(before, rig.board()));
+        QCOMPARE(rig.board().SelX(), 1);
+        QCOMPARE(rig.board().SelY(), 6);
+        QVERIFY(SameCells(before, rig.board()));
         QVERIFY(rig.sound.played.empty());
 
+        const TurnOutcome expected = Simulate(rig.board(), 0, 6, 0, g_clockNow);
         rig.ClickCell(0, 6);  // the move
-        QCOMPARE(rig.board().m_nSelX, -1);
-        QVERIFY(rig.board().m_nScore > 0);
+        QCOMPARE(rig.board().SelX(), -1);
+        QCOMPARE(rig.board().GetScore(), expected.score);
+        QVERIFY(SameCells(expected.board, rig.board()));
         QVERIFY(Settled(rig.board()));
     }
 
@@ -165,22 +135,21 @@ private slots:
         PlayRig rig({{"diff", "1"}, {"musicon", std::to_string(soundOff)}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kChainBoard, 6);
-        rig.board().m_nProgress = progress;
+        rig.UseRows(kChainBoard, 6);
+        rig.Edit([&](CPuzzle::State& s) { s.progress = progress; });
         rig.ClickCell(1, 6);
-        QCOMPARE(rig.board().m_nSelX, 1);
+        QCOMPARE(rig.board().SelX(), 1);
 
-        const QPoint target = rig.CellCentre(0, 6);
-        const std::time_t clock = FindClock(rig.board(), target, 0, [&](const TurnOutcome& o) {
+        const std::time_t clock = FindClock(rig.board(), 0, 6, 0, [&](const TurnOutcome& o) {
             return o.clears == 3 && o.score == kChainPoints && o.end == TurnEnd::Continue;
         });
         QVERIFY(clock != 0);
-        const TurnOutcome expected = Simulate(rig.board(), target, 0, clock);
+        const TurnOutcome expected = Simulate(rig.board(), 0, 6, 0, clock);
 
         FrameCounter counter(&rig.w());
         rig.sound.frames = &counter.frames;
         g_clockNow = clock;
-        rig.ClickAt(target);
+        rig.ClickCell(0, 6);
 
         QCOMPARE(counter.frames, kChainFrames);
         if (soundOff == 0) {
@@ -191,9 +160,9 @@ private slots:
         } else {
             QVERIFY(rig.sound.played.empty());
         }
-        QCOMPARE(rig.board().m_nScore, kChainPoints);
+        QCOMPARE(rig.board().GetScore(), kChainPoints);
         QCOMPARE(rig.board().GetLevel(), 0);
-        QVERIFY(SameGrid(expected.board, rig.board()));
+        QVERIFY(SameCells(expected.board, rig.board()));
         QVERIFY(Settled(rig.board()));
         rig.sound.frames = nullptr;
     }
@@ -205,10 +174,10 @@ private slots:
         PlayRig rig({{"diff", "1"}, {"NTexture", "3"}}, 768, timing::kFrameHoldMs);
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kChainBoard, 6);
+        rig.UseRows(kChainBoard, 6);
         rig.ClickCell(1, 6);
         const QPoint target = rig.CellCentre(0, 6);
-        const std::time_t clock = FindClock(rig.board(), target, 0, [&](const TurnOutcome& o) {
+        const std::time_t clock = FindClock(rig.board(), 0, 6, 0, [&](const TurnOutcome& o) {
             return o.clears == 3 && o.end == TurnEnd::Continue;
         });
         QVERIFY(clock != 0);
@@ -218,12 +187,12 @@ private slots:
                 [&](int index) { order.push_back(index); });
         g_clockNow = clock;
         rig.Press(target);
-        QVERIFY(rig.v().IsBusy());
+        QVERIFY(rig.Busy());
         QCOMPARE(order, (std::vector<int>{0, 1}));  // the swap and the first clearing
 
-        rig.w().OnCommand(cmd::kTileset[6]);
+        rig.w().OnCommand(cmd::TilesetCommand(6));
         rig.Press(rig.CellCentre(3, 3));
-        QCOMPARE(rig.v().m_nTileset, 3);
+        QCOMPARE(rig.v().settings().Tileset(), 3);
         QVERIFY(rig.WaitForRest());
 
         // Every frame of the turn, then the one frame of the queued click that selects.
@@ -232,10 +201,10 @@ private slots:
         all.push_back(0);
         QCOMPARE(order, all);
         QCOMPARE(rig.sound.played.size(), std::size_t{3});
-        QCOMPARE(rig.v().m_nTileset, 6);
+        QCOMPARE(rig.v().settings().Tileset(), 6);
         QCOMPARE(rig.store.values["NTexture"], std::string("6"));
-        QCOMPARE(rig.board().m_nSelX, 3);
-        QCOMPARE(rig.board().m_nSelY, 3);
+        QCOMPARE(rig.board().SelX(), 3);
+        QCOMPARE(rig.board().SelY(), 3);
     }
 
     // Blink ticks that fall inside a turn become one tick after it: two of them leave the hint
@@ -243,26 +212,37 @@ private slots:
     void ticksDuringATurnBecomeOne() {
         PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
         QVERIFY(StartChainTurn(rig));
-        rig.v().OnTimer();
-        rig.v().OnTimer();
+        rig.v().Blink();
+        rig.v().Blink();
         QVERIFY(rig.WaitForRest());
         const QImage blinked = rig.v().surface().image().copy();
-        rig.v().RedrawGame();  // the frames as drawn, not inverted
+        rig.Redraw();  // the frames as drawn, not inverted
         QVERIFY(rig.board().CountMoves() > 0);
         QVERIFY(rig.v().surface().image() != blinked);
-        rig.v().OnTimer();
+        rig.v().Blink();
         QCOMPARE(rig.v().surface().image(), blinked);
     }
 
     // Closing the window during a cascade closes it at once, and the view can go away with its
-    // turn unfinished.
+    // turn unfinished: the game it keeps is the board the turn ends with, and no frame of the
+    // turn comes after it.
     void closingDuringACascade() {
-        PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
-        QVERIFY(StartChainTurn(rig));
+        QTemporaryDir dir;
+        auto kept = std::make_shared<settings::SavedGameStore>(dir.path());
+        PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs, kept);
+        TurnOutcome expected;
+        QVERIFY(StartChainTurn(rig, &expected));
         QVERIFY(rig.w().close());
         QVERIFY(!rig.w().isVisible());
         rig.view.reset();
         QTest::qWait(2 * timing::kFrameHoldMs);
+
+        CPuzzle saved;
+        engine::SavedGameSettings settings;
+        QCOMPARE(kept->Load(saved, settings), settings::SavedGameStore::LoadOutcome::Loaded);
+        QVERIFY(SameCells(saved, expected.board));
+        QCOMPARE(saved.GetScore(), expected.score);
+        QCOMPARE(saved.SelX(), -1);
     }
 
     // A tournament turn that passes the target starts the next level at once, even when it
@@ -271,31 +251,33 @@ private slots:
         PlayRig rig({{"diff", "0"}, {"TypeOfGame", "1"}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kLastMoveBoard, 15);
-        CPuzzle& b = rig.board();
-        QCOMPARE(b.m_bTournament, 1);
-        b.m_nScore = 1000;
-        b.m_nProgress = b.m_nLevelTarget;  // equal is not yet complete
+        rig.UseRows(kLastMoveBoard, 15);
+        const CPuzzle& b = rig.board();
+        QVERIFY(b.IsTournament());
+        // Equal to the target is not yet complete.
+        rig.Edit([](CPuzzle::State& s) {
+            s.score = 1000;
+            s.progress = s.levelTarget;
+        });
         QCOMPARE(b.IsLevelComplete(), 0);
         rig.ClickCell(2, 5);
 
-        const QPoint target = rig.CellCentre(2, 6);
-        const std::time_t clock = FindClock(rig.board(), target, 0, [](const TurnOutcome& o) {
+        const std::time_t clock = FindClock(rig.board(), 2, 6, 0, [](const TurnOutcome& o) {
             return o.end == TurnEnd::GameOver;  // as a simple game this turn would end it
         });
         QVERIFY(clock != 0);
         ModalDriver driver([](QWidget* modal) { modal->close(); });
         FrameCounter counter(&rig.w());
         g_clockNow = clock;
-        rig.ClickAt(target);
+        rig.ClickCell(2, 6);
 
         QCOMPARE(driver.opened, 0);
         QCOMPARE(b.GetLevel(), 1);
         QCOMPARE(b.GetScore(), 1000 + 3 * 2);
-        QCOMPARE(b.m_nProgress, 0);
-        QCOMPARE(b.m_nSelX, -1);
-        QCOMPARE(b.m_nSelY, -1);
-        QCOMPARE(b.m_bTournament, 1);
+        QCOMPARE(b.Progress(), 0);
+        QCOMPARE(b.SelX(), -1);
+        QCOMPARE(b.SelY(), -1);
+        QVERIFY(b.IsTournament());
         QVERIFY(Settled(b));
         QVERIFY(b.CountMoves() > 0);
         // Click, clearing, one fall, one refill, then the new level's board.
@@ -315,27 +297,26 @@ private slots:
         PlayRig rig({{"diff", "0"}, {"TypeOfGame", gameType.toStdString()}});
         QVERIFY(rig.ok);
         rig.MoveAway();
-        UseBoard(rig, kLastMoveBoard, 15);
+        rig.UseRows(kLastMoveBoard, 15);
         rig.ClickCell(2, 5);
-        const QPoint target = rig.CellCentre(2, 6);
         const int tournament = gameType.toInt();
         const std::time_t clock =
-            FindClock(rig.board(), target, tournament,
+            FindClock(rig.board(), 2, 6, tournament,
                       [](const TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
         QVERIFY(clock != 0);
 
-        CPuzzle* board = &rig.board();
+        const CPuzzle* board = &rig.board();
         bool selectionDuringDialog = false;
         bool gridKeptDuringDialog = false;
         ModalDriver driver([&](QWidget* modal) {
             const CPuzzle during = *board;
             rig.Press(rig.CellCentre(3, 3));
-            selectionDuringDialog = board->m_nSelX != -1;
-            gridKeptDuringDialog = SameGrid(during, *board);
+            selectionDuringDialog = board->HasSelection();
+            gridKeptDuringDialog = SameCells(during, *board);
             modal->close();
         });
         g_clockNow = clock;
-        rig.ClickAt(target);
+        rig.ClickCell(2, 6);
 
         QCOMPARE(driver.opened, 1);
         QVERIFY(!selectionDuringDialog);
@@ -344,15 +325,15 @@ private slots:
         // The new game: nothing scored, a settled board with a move, the same type and size.
         QCOMPARE(board->GetScore(), 0);
         QCOMPARE(board->GetLevel(), 0);
-        QCOMPARE(board->m_nCols, 7);
-        QCOMPARE(board->m_bTournament, tournament);
+        QCOMPARE(board->Cols(), 7);
+        QCOMPARE(int(board->IsTournament()), tournament);
         QVERIFY(Settled(*board));
         QVERIFY(board->CountMoves() > 0);
 
         // The click made while the dialog was open waited for the turn to end: it selected its
         // cell on the new board.
-        QCOMPARE(board->m_nSelX, 3);
-        QCOMPARE(board->m_nSelY, 3);
+        QCOMPARE(board->SelX(), 3);
+        QCOMPARE(board->SelY(), 3);
     }
 };
 

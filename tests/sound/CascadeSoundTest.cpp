@@ -11,7 +11,7 @@
 #include "platform/Timings.h"
 #include "res/ResourceTable.h"
 #include "settings/SettingsStore.h"
-#include "tests/support/Boards.h"
+#include "tests/support/BoardText.h"
 #include "tests/support/PulseRig.h"
 #include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
@@ -80,15 +80,12 @@ private slots:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         CGameSession& session = view.session();
-        CPuzzle& board = session.m_puzzle;
-        test_support::SetRows(board, test_support::kChainBoard);
-        board.m_nKinds = 6;
-        board.m_nSelX = 1;
-        board.m_nSelY = 6;
-        const int px = 80 + 20;
-        const int py = 105 + 6 * 40 + 20;
+        CPuzzle board = test_support::FreshBoard(session.board(), test_support::kChainBoard, 6);
+        board.Select(1, 6);
+        session.LoadBoard(board);
+        const QPoint target = test_support::CellCentre(0, 6, session.TileSize());
         const std::time_t clock =
-            test_support::FindClock(board, px, py, 0, [](const test_support::TurnOutcome& o) {
+            test_support::FindClock(board, 0, 6, 0, [](const test_support::TurnOutcome& o) {
                 return o.clears == 3 && o.end == TurnEnd::Continue;
             });
         QVERIFY(clock != 0);
@@ -101,8 +98,8 @@ private slots:
         });
         pulserig::Recorder recorder(*server);
         QVERIFY2(recorder.Running(), recorder.Error().c_str());
-        session.OnLButtonDown(px, py);
-        QVERIFY(QTest::qWaitFor([&] { return !session.IsBusy(); }, 10000));
+        session.OnLButtonDown(target.x(), target.y());
+        QVERIFY(QTest::qWaitFor([&] { return !session.turns().IsBusy(); }, 10000));
         engine::SetClock(nullptr);
         QCOMPARE(sound.starts.size(), std::size_t{3});
         QCOMPARE(clearingFrames.size(), std::size_t{3});

@@ -1,23 +1,21 @@
 #include "tests/support/TestSupport.h"
 
 #include <QEvent>
+#include <cstring>
+
+#include "render/Layout.h"
 
 namespace test_support {
 
-const char* SoundName(platform::SoundId id) {
-    switch (id) {
-        case platform::SoundId::Move:
-            return "MOVE";
-        case platform::SoundId::Best:
-            return "BEST";
-        case platform::SoundId::Win:
-            return "WIN";
-    }
-    return "?";
+QStringList RecordingSound::names() const {
+    QStringList list;
+    for (const std::string& name : played)
+        list << QString::fromStdString(name);
+    return list;
 }
 
 void RecordingSound::Start(platform::SoundId id) {
-    played.emplace_back(SoundName(id));
+    played.emplace_back(platform::SoundName(id));
     if (frames)
         atFrame.push_back(*frames);
 }
@@ -48,6 +46,33 @@ ModalDriver::ModalDriver(std::function<void(QWidget*)> act, QWidget* except)
         m_act(modal);
     });
     m_timer.start();
+}
+
+CPuzzle FreshBoard(const CPuzzle& board, const std::vector<std::string>& rows, int kinds) {
+    CPuzzle fresh = board;
+    SetRows(fresh, rows);
+    CPuzzle::State state = fresh.GetState();
+    state.kinds = kinds;
+    state.kindsAdded = 0;
+    state.score = 0;
+    state.progress = 0;
+    state.selX = state.selY = -1;
+    fresh.SetState(state);
+    return fresh;
+}
+
+bool SameCells(const CPuzzle& a, const CPuzzle& b) {
+    const CPuzzle::State sa = a.GetState();
+    const CPuzzle::State sb = b.GetState();
+    return std::memcmp(sa.grid, sb.grid, sizeof sa.grid) == 0;
+}
+
+bool Settled(const CPuzzle& board) {
+    return !HasEmptyCell(board) && !HasRun(board);
+}
+
+QPoint CellCentre(int x, int y, int tile) {
+    return QPoint(render::CellLeft(x, tile) + tile / 2, render::CellTop(y, tile) + tile / 2);
 }
 
 }  // namespace test_support

@@ -17,6 +17,8 @@
 
 namespace {
 
+using cmd::Command;
+
 class SilentSound : public platform::ISound {
 public:
     void Start(platform::SoundId) override {}
@@ -57,10 +59,7 @@ class TestShell : public QObject {
     ViewServices Services() { return test_support::QuickServices(m_store, m_sound); }
 
 private slots:
-    void init() {
-        g_nTileSize = 40;
-        m_store.values.clear();
-    }
+    void init() { m_store.values.clear(); }
 
     void menusInTheirOrder() {
         CMainFrame frame(Services());
@@ -88,36 +87,40 @@ private slots:
                  (QStringList{"&About ...", "Help", "Best results", "Tournament best"}));
     }
 
-    // Every command number has its item; the Game items carry check marks, the others never.
+    // Every command has its item; the Game items carry check marks, the others never.
     void commandsAndShortcuts() {
         CMainFrame frame(Services());
-        std::vector<int> checkable(std::begin(cmd::kSize), std::end(cmd::kSize));
-        checkable.insert(checkable.end(), std::begin(cmd::kTileset), std::end(cmd::kTileset));
-        for (int n :
-             {cmd::kEasy, cmd::kMiddle, cmd::kHard, cmd::kGetHints, cmd::kSimple, cmd::kTournament})
+        std::vector<Command> checkable;
+        for (int i = 0; i < cmd::kSizeCommands; ++i)
+            checkable.push_back(cmd::SizeCommand(i));
+        for (int i = 0; i < cmd::kTilesetCommands; ++i)
+            checkable.push_back(cmd::TilesetCommand(i));
+        for (Command n : {Command::Easy, Command::Middle, Command::Hard, Command::GetHints,
+                          Command::Simple, Command::Tournament})
             checkable.push_back(n);
-        for (int n : checkable) {
-            QVERIFY2(frame.action(n), qPrintable(QString::number(n)));
+        for (Command n : checkable) {
+            QVERIFY2(frame.action(n), qPrintable(QString::number(int(n))));
             QVERIFY(frame.action(n)->isCheckable());
         }
-        for (int n : {cmd::kNew, cmd::kExit, cmd::kAbout, cmd::kHelp, cmd::kBestResults,
-                      cmd::kTournamentBest}) {
-            QVERIFY2(frame.action(n), qPrintable(QString::number(n)));
+        for (Command n : {Command::New, Command::Exit, Command::About, Command::Help,
+                          Command::BestResults, Command::TournamentBest}) {
+            QVERIFY2(frame.action(n), qPrintable(QString::number(int(n))));
             QVERIFY(!frame.action(n)->isCheckable());
         }
-        QCOMPARE(frame.action(cmd::kSize[3])->text(), QStringLiteral("10 x 10"));
-        QCOMPARE(frame.action(cmd::kTileset[2])->text(), QStringLiteral("Egiptian"));
-        QCOMPARE(frame.action(cmd::kNew)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-        QCOMPARE(frame.action(cmd::kHelp)->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(frame.action(cmd::kZoomIn)->shortcuts(),
+        QCOMPARE(frame.action(cmd::SizeCommand(3))->text(), QStringLiteral("10 x 10"));
+        QCOMPARE(frame.action(cmd::TilesetCommand(2))->text(), QStringLiteral("Egiptian"));
+        QCOMPARE(frame.action(Command::New)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+        QCOMPARE(frame.action(Command::Help)->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(frame.action(Command::ZoomIn)->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Plus),
                                       QKeySequence(Qt::CTRL | Qt::Key_Equal)}));
-        QCOMPARE(frame.action(cmd::kZoomOut)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-        QCOMPARE(frame.action(cmd::kActualSize)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
-        for (int n : {cmd::kZoomIn, cmd::kZoomOut, cmd::kActualSize})
+        QCOMPARE(frame.action(Command::ZoomOut)->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(frame.action(Command::ActualSize)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+        for (Command n : {Command::ZoomIn, Command::ZoomOut, Command::ActualSize})
             QVERIFY(!frame.action(n)->isCheckable());
-        QVERIFY(!frame.action(57601));  // no Open
-        QVERIFY(!frame.action(57603));  // no Save
+        QVERIFY(!frame.action(static_cast<Command>(-1)));
+        QVERIFY(!frame.action(static_cast<Command>(int(Command::ActualSize) + 1)));
     }
 
     // Opening a menu sets each mark from the view, whatever the marks showed before.
@@ -136,8 +139,9 @@ private slots:
         for (QMenu* m : menus)
             emit m->aboutToShow();
         CMyQuorbixView* view = frame.view();
-        for (int n : {cmd::kSize[0], cmd::kSize[2], cmd::kEasy, cmd::kMiddle, cmd::kTileset[6],
-                      cmd::kTileset[4], cmd::kGetHints, cmd::kSimple, cmd::kTournament})
+        for (Command n : {cmd::SizeCommand(0), cmd::SizeCommand(2), Command::Easy, Command::Middle,
+                          cmd::TilesetCommand(6), cmd::TilesetCommand(4), Command::GetHints,
+                          Command::Simple, Command::Tournament})
             QCOMPARE(frame.action(n)->isChecked(), view->IsCommandChecked(n));
     }
 
@@ -151,7 +155,7 @@ private slots:
         QVERIFY(frame.windowFlags() & Qt::WindowCloseButtonHint);
         QTRY_COMPARE(frame.centralWidget()->size(), QSize(440, 395));
         QCOMPARE(frame.minimumSize(), frame.maximumSize());
-        frame.action(cmd::kExit)->trigger();
+        frame.action(Command::Exit)->trigger();
         QVERIFY(!frame.isVisible());
     }
 
@@ -185,7 +189,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(size));
         const QImage image = size->grab().toImage();
         // The colours in the column of the marks, a square at the left of an item's row.
-        auto markColours = [&](int command) {
+        auto markColours = [&](Command command) {
             const QRect row = size->actionGeometry(frame.action(command));
             QSet<QRgb> colours;
             for (int y = row.top() + 2; y < row.bottom() - 1; ++y)
@@ -193,9 +197,9 @@ private slots:
                     colours.insert(image.pixel(x, y));
             return colours.size();
         };
-        QVERIFY(frame.action(cmd::kSize[2])->isChecked());
-        QVERIFY(markColours(cmd::kSize[2]) > 1);
-        for (int n : {cmd::kSize[1], cmd::kSize[3], cmd::kSize[5]}) {
+        QVERIFY(frame.action(cmd::SizeCommand(2))->isChecked());
+        QVERIFY(markColours(cmd::SizeCommand(2)) > 1);
+        for (Command n : {cmd::SizeCommand(1), cmd::SizeCommand(3), cmd::SizeCommand(5)}) {
             QVERIFY(!frame.action(n)->isChecked());
             QCOMPARE(markColours(n), 1);
         }

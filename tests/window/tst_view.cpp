@@ -10,6 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/TestSupport.h"
+#include "view/Commands.h"
 #include "view/MyQuorbixView.h"
 
 namespace {
@@ -40,7 +41,6 @@ class TestView : public QObject {
 private slots:
     void initTestCase() { art::Install(); }
     void init() {
-        g_nTileSize = 40;
         m_store.values.clear();
         m_sound.played.clear();
         m_screenHeight = 768;
@@ -50,22 +50,23 @@ private slots:
     void firstStartUsesTheDefaults() {
         CMyQuorbixView view(Services());
         view.OnCreate();
-        QCOMPARE(view.session().m_nSize, 0);
-        QCOMPARE(view.session().m_nDifficulty, -1);
-        QCOMPARE(view.session().m_nSoundOff, 0);
-        QCOMPARE(view.session().m_nHideHints, 0);
-        QCOMPARE(view.session().m_nTileset, 4);
-        QCOMPARE(view.session().m_nGameType, 0);
-        QCOMPARE(view.session().m_bLayoutPending, 1);
-        QCOMPARE(g_nTileSize, 40);
-        const CPuzzle& board = view.session().m_puzzle;
-        QCOMPARE(board.m_nCols, 7);
-        QCOMPARE(board.m_nRows, 7);
-        QCOMPARE(board.m_nDifficulty, -1);
-        QCOMPARE(board.m_nTileW, 40);
-        QCOMPARE(board.m_nTilesetBitmap, 166);
-        QCOMPARE(board.m_bTournament, 0);
-        QCOMPARE(board.m_nLevel, 0);
+        const settings::SessionSettings& settings = view.session().settings();
+        QCOMPARE(settings.Size(), 0);
+        QCOMPARE(settings.Difficulty(), -1);
+        QCOMPARE(settings.SoundOff(), 0);
+        QCOMPARE(settings.HideHints(), 0);
+        QCOMPARE(settings.Tileset(), 4);
+        QCOMPARE(settings.GameType(), 0);
+        QCOMPARE(view.session().TileSize(), 40);
+        QVERIFY(m_sound.isEnabled());
+        const CPuzzle& board = view.session().board();
+        QCOMPARE(board.Cols(), 7);
+        QCOMPARE(board.Rows(), 7);
+        QCOMPARE(board.Difficulty(), -1);
+        QCOMPARE(board.HideHints(), 0);
+        QCOMPARE(board.Tileset(), 4);
+        QVERIFY(!board.IsTournament());
+        QCOMPARE(board.GetLevel(), 0);
         QVERIFY(m_sound.played.empty());
     }
 
@@ -75,29 +76,35 @@ private slots:
                           {"musicon", "1"},  {"HintON", "1"}, {"TypeOfGame", "1"}};
         CMyQuorbixView view(Services());
         view.OnCreate();
-        QCOMPARE(view.session().m_nTileset, 2);
-        QCOMPARE(view.session().m_nSoundOff, 1);
-        QCOMPARE(view.session().m_nGameType, 1);
-        const CPuzzle& board = view.session().m_puzzle;
-        QCOMPARE(board.m_nCols, 10);
-        QCOMPARE(board.m_nRows, 10);
-        QCOMPARE(board.m_nDifficulty, 1);
-        QCOMPARE(board.m_nHideHints, 1);
-        QCOMPARE(board.m_nTilesetBitmap, 159);
-        QCOMPARE(board.m_bTournament, 1);
-        QCOMPARE(board.m_nLevel, 0);
+        QCOMPARE(view.session().settings().Tileset(), 2);
+        QCOMPARE(view.session().settings().SoundOff(), 1);
+        QVERIFY(!m_sound.isEnabled());
+        QCOMPARE(view.session().settings().GameType(), 1);
+        const CPuzzle& board = view.session().board();
+        QCOMPARE(board.Cols(), 10);
+        QCOMPARE(board.Rows(), 10);
+        QCOMPARE(board.Difficulty(), 1);
+        QCOMPARE(board.HideHints(), 1);
+        QCOMPARE(board.Tileset(), 2);
+        QVERIFY(board.IsTournament());
+        QCOMPARE(board.GetLevel(), 0);
     }
 
-    // Tiles of 30 pixels only for 11 x 11 and 12 x 12 on a screen below 700 pixels.
+    // Tiles of 30 pixels only for 11 x 11 on a screen below 650 pixels and 12 x 12 below 700.
     void tileSizeByScreenHeight_data() {
         QTest::addColumn<int>("screen");
         QTest::addColumn<QString>("size");
         QTest::addColumn<int>("tile");
         QTest::newRow("600, 12 x 12") << 600 << "5" << 30;
         QTest::newRow("600, 10 x 10") << 600 << "3" << 40;
-        QTest::newRow("680, 11 x 11") << 680 << "4" << 30;
-        QTest::newRow("699, 11 x 11") << 699 << "4" << 30;
+        QTest::newRow("640, 11 x 11") << 640 << "4" << 30;
+        QTest::newRow("649, 11 x 11") << 649 << "4" << 30;
+        QTest::newRow("650, 11 x 11") << 650 << "4" << 40;
+        QTest::newRow("680, 11 x 11") << 680 << "4" << 40;
+        QTest::newRow("699, 11 x 11") << 699 << "4" << 40;
         QTest::newRow("700, 11 x 11") << 700 << "4" << 40;
+        QTest::newRow("699, 12 x 12") << 699 << "5" << 30;
+        QTest::newRow("700, 12 x 12") << 700 << "5" << 40;
         QTest::newRow("768, 12 x 12") << 768 << "5" << 40;
         QTest::newRow("400, 7 x 7") << 400 << "0" << 40;
     }
@@ -109,8 +116,7 @@ private slots:
         m_store.values = {{"size", size.toStdString()}};
         CMyQuorbixView view(Services());
         view.OnCreate();
-        QCOMPARE(g_nTileSize, tile);
-        QCOMPARE(int(view.session().m_puzzle.m_nTileW), tile);
+        QCOMPARE(view.session().TileSize(), tile);
     }
 
     // The main window's client area is (W + 4) T x H T + 115, the view 4 pixels smaller inside
@@ -137,17 +143,14 @@ private slots:
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         CMyQuorbixView* view = frame.view();
-        // From the biggest board down and back up, so both directions are covered.
+        // From the biggest board down and back up, so both directions are covered. The screen's
+        // height chooses the tile size: 600 pixels give 30-pixel tiles to the two largest boards.
         for (int from : {5, 0}) {
-            g_nTileSize = 40;
-            view->session().m_nSize = static_cast<std::int16_t>(from);
-            view->session().m_bLayoutPending = 1;
-            view->session().RedrawGame();
-            g_nTileSize = tile;
-            view->session().m_nSize = static_cast<std::int16_t>(size);
-            view->session().m_bLayoutPending = 1;
-            view->session().RedrawGame();
-            QCOMPARE(view->session().m_bLayoutPending, 0);
+            m_screenHeight = 768;
+            view->OnCommand(cmd::SizeCommand(from));
+            m_screenHeight = tile == 30 ? 600 : 768;
+            view->OnCommand(cmd::SizeCommand(size));
+            QCOMPARE(view->session().TileSize(), tile);
             QCOMPARE(frame.centralWidget()->size(), client);
             QCOMPARE(view->size(), client - QSize(4, 4));
             QCOMPARE(view->surface().width(), client.width() - 4);
@@ -198,21 +201,21 @@ private slots:
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         CMyQuorbixView* view = frame.view();
-        view->session().RedrawGame();
+        view->session().LoadBoard(CPuzzle(view->session().board()));  // drawn afresh
         const auto visible = Pixels(view->surface());
-        view->session().OnTimer();
+        view->session().Blink();
         QCOMPARE(Pixels(view->surface()) != visible, blinks);
-        view->session().OnTimer();
+        view->session().Blink();
         QVERIFY(Pixels(view->surface()) == visible);
     }
 
-    // The view's own one-second timer reaches OnTimer.
+    // The view's own one-second timer blinks the frames.
     void timerIsRunning() {
         CMainFrame frame(Services());
         frame.show();
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         CMyQuorbixView* view = frame.view();
-        view->session().RedrawGame();
+        view->session().LoadBoard(CPuzzle(view->session().board()));
         const auto visible = Pixels(view->surface());
         QTRY_VERIFY_WITH_TIMEOUT(Pixels(view->surface()) != visible, 5000);
     }

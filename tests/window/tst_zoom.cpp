@@ -87,7 +87,6 @@ private slots:
         QCOMPARE(ScreenNamed("dense")->devicePixelRatio(), 1.5);
     }
     void init() {
-        g_nTileSize = 40;
         engine::SetClock(&FixedClock);
         m_store.values.clear();
         // No blinking hint frames, so two drawings of the same board are the same pixels.
@@ -101,9 +100,9 @@ private slots:
     void menuStepsStoresAndStopsAtTheScreen() {
         auto frame = Open(ScreenNamed("plain"));
         QVERIFY(frame);
-        QAction* in = frame->action(cmd::kZoomIn);
-        QAction* out = frame->action(cmd::kZoomOut);
-        QAction* actual = frame->action(cmd::kActualSize);
+        QAction* in = frame->action(cmd::Command::ZoomIn);
+        QAction* out = frame->action(cmd::Command::ZoomOut);
+        QAction* actual = frame->action(cmd::Command::ActualSize);
         CheckShown(*frame, 7, 100);
         QVERIFY(!out->isEnabled());
         QVERIFY(!actual->isEnabled());
@@ -118,7 +117,7 @@ private slots:
             QCOMPARE(m_store.values["Zoom"], std::to_string(zoom));
         }
         QCOMPARE(steps, (QList<int>{125, 150, 200, 250}));
-        frame->view()->OnCommand(cmd::kZoomIn);
+        frame->view()->OnCommand(cmd::Command::ZoomIn);
         QCOMPARE(frame->view()->Zoom(), 250);
         QCOMPARE(m_store.values["Zoom"], "250");
 
@@ -158,7 +157,7 @@ private slots:
         m_store.values["size"] = std::to_string(sizeIndex);
         auto frame = Open(ScreenNamed("plain"));
         QVERIFY(frame);
-        QCOMPARE(frame->view()->session().ChosenZoom(), chosen);
+        QCOMPARE(frame->view()->session().settings().Zoom(), chosen);
         CheckShown(*frame, 7 + sizeIndex, shown);
     }
 
@@ -169,11 +168,11 @@ private slots:
         auto frame = Open(ScreenNamed("plain"));
         QVERIFY(frame);
         CheckShown(*frame, 7, 250);
-        frame->action(cmd::kSize[5])->trigger();
+        frame->action(cmd::SizeCommand(5))->trigger();
         QCoreApplication::processEvents();
         CheckShown(*frame, 12, 150);
-        QVERIFY(!frame->action(cmd::kZoomIn)->isEnabled());
-        frame->action(cmd::kSize[0])->trigger();
+        QVERIFY(!frame->action(cmd::Command::ZoomIn)->isEnabled());
+        frame->action(cmd::SizeCommand(0))->trigger();
         QCoreApplication::processEvents();
         CheckShown(*frame, 7, 250);
         QCOMPARE(m_store.values["Zoom"], "250");
@@ -189,7 +188,7 @@ private slots:
                     area.bottom() - frame->frameGeometry().height() - 10);
         QCoreApplication::processEvents();
         for (int step = 0; step < 3; ++step) {
-            frame->action(cmd::kZoomIn)->trigger();
+            frame->action(cmd::Command::ZoomIn)->trigger();
             QCoreApplication::processEvents();
             QVERIFY2(area.contains(frame->frameGeometry()),
                      qPrintable(QStringLiteral("zoom %1").arg(frame->view()->Zoom())));
@@ -197,7 +196,7 @@ private slots:
         QCOMPARE(frame->view()->Zoom(), 200);
         QCOMPARE(frame->frameGeometry().bottom(), area.bottom());
         const QPoint corner = frame->pos();
-        frame->action(cmd::kActualSize)->trigger();
+        frame->action(cmd::Command::ActualSize)->trigger();
         QCoreApplication::processEvents();
         CheckShown(*frame, 7, 100);
         QCOMPARE(frame->pos(), corner);
@@ -224,15 +223,17 @@ private slots:
         const auto onScreen = [zoom](int x, int y) {
             return QPoint(x * zoom / 100, y * zoom / 100);
         };
-        CPuzzle& board = view.session().m_puzzle;
+        CGameSession& session = view.session();
+        const CPuzzle& board = session.board();
         for (const QPoint cell :
              {QPoint(0, 0), QPoint(6, 0), QPoint(3, 4), QPoint(0, 6), QPoint(6, 6)}) {
-            board.m_nSelX = board.m_nSelY = -1;
-            const int centreX = render::CellLeft(cell.x(), 40) + 20;
-            const int centreY = render::CellTop(cell.y(), 40) + 20;
-            QTest::mouseClick(&view, Qt::LeftButton, {}, onScreen(centreX, centreY));
-            QVERIFY(QTest::qWaitFor([&] { return !view.session().IsBusy(); }));
-            QCOMPARE(QPoint(board.m_nSelX, board.m_nSelY), cell);
+            CPuzzle unselected = board;
+            unselected.Deselect();
+            session.LoadBoard(unselected);
+            const QPoint centre = test_support::CellCentre(cell.x(), cell.y(), 40);
+            QTest::mouseClick(&view, Qt::LeftButton, {}, onScreen(centre.x(), centre.y()));
+            QVERIFY(QTest::qWaitFor([&] { return !session.turns().IsBusy(); }));
+            QCOMPARE(QPoint(board.SelX(), board.SelY()), cell);
         }
         // The middle of each toolbar button lights that button, and only it.
         const int left = render::ToolbarOrigin(view.surface().width());
@@ -259,8 +260,8 @@ private slots:
         m_store.values["Zoom"] = std::to_string(zoom);
         CMyQuorbixView view(Services());
         view.OnCreate();
-        view.session().m_bLayoutPending = 1;
-        view.session().RedrawGame();  // the window fit that fixes the zoom shown
+        view.session().RequestLayout();
+        view.session().LayOut();  // the window fit that fixes the zoom shown
         QCOMPARE(view.Zoom(), zoom);
         for (int edge : {render::CellLeft(3, 40), render::kBoardTop, 1, 437}) {
             const int widgetEdge = ZoomedLength(edge, zoom);

@@ -1,18 +1,16 @@
-// Helpers of the end-of-game tests: acting on a modal dialog while its exec() runs, a sound
-// player that only records, a record book in memory, and byte-level access to the record files.
+// Helpers of the end-of-game tests: typing into a dialog, a record book in memory, a scratch
+// current folder, and byte-level access to the record files. (The modal driver and the recording
+// sound player are in TestSupport.h.)
 #pragma once
 
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <cerrno>
@@ -20,46 +18,17 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/Sound.h"
 #include "results/RecordBook.h"
 #include "results/ResultFile.h"
+#include "tests/support/TestSupport.h"
 
-namespace endgame_test {
-
-// Runs `act` on the next modal window that opens (other than `except`), from inside that
-// window's own event loop. Polls, so it does not matter whether the timer fires before or after
-// exec() has shown the window. acted() tells whether it ran.
-class ModalDriver {
-public:
-    explicit ModalDriver(std::function<void(QWidget*)> act, QWidget* except = nullptr)
-        : m_act(std::move(act)), m_except(except) {
-        m_timer.setInterval(2);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (modal == nullptr || modal == m_except || !modal->isVisible()) {
-                return;
-            }
-            m_timer.stop();
-            m_bActed = true;
-            m_act(modal);
-        });
-        m_timer.start();
-    }
-    bool acted() const { return m_bActed; }
-
-private:
-    std::function<void(QWidget*)> m_act;
-    QWidget* m_except;
-    QTimer m_timer;
-    bool m_bActed = false;
-};
+namespace test_support {
 
 // Types text key by key; characters beyond ASCII arrive as key presses carrying their text,
 // the way a keyboard layout delivers them.
@@ -134,22 +103,6 @@ private:
         const ShownTable& shown = tables[{tournament, tableIndex}];
         std::copy(shown.begin(), shown.end(), std::begin(table));
     }
-};
-
-class RecordingSound : public platform::ISound {
-public:
-    QStringList names() const {
-        QStringList list;
-        for (const std::string& name : played) {
-            list << QString::fromStdString(name);
-        }
-        return list;
-    }
-    void Start(platform::SoundId id) override {
-        static constexpr const char* kNames[] = {"MOVE", "BEST", "WIN"};
-        played.emplace_back(kNames[static_cast<int>(id)]);
-    }
-    std::vector<std::string> played;
 };
 
 // A fresh, empty current folder for one test; the previous one comes back afterwards.
@@ -265,4 +218,4 @@ inline pid_t HoldLockElsewhere(const char* fileName) {
     return child;
 }
 
-}  // namespace endgame_test
+}  // namespace test_support
