@@ -368,8 +368,7 @@ public:
 
     // Finds the game's view in the window: its top rows are all of one colour, and its top left
     // pixel is the first of that colour in the window, with a row of the view's width of it.
-    // Sets the board's rectangle in window pixels.
-    bool FindBoard(int tile) {
+    bool FindView(int tile) {
         int w = 0;
         int h = 0;
         std::vector<std::uint8_t> pixels;
@@ -390,9 +389,7 @@ public:
                     return false;
                 m_viewX = x;
                 m_viewY = y;
-                m_boardX = x + kPanelTiles * tile;
-                m_boardY = y + kBoardTop;
-                m_boardSide = kEdge * tile;
+                m_viewWidth = viewWidth;
                 m_tile = tile;
                 return true;
             }
@@ -403,12 +400,12 @@ public:
     bool CellOnScreen(frames::Cell cell, int& x, int& y) {
         if (!m_server.Origin(m_window, x, y))
             return false;
-        x += m_boardX + cell.x * m_tile + m_tile / 2;
-        y += m_boardY + cell.y * m_tile + m_tile / 2;
+        x += m_viewX + (kPanelTiles + cell.x) * m_tile + m_tile / 2;
+        y += m_viewY + kBoardTop + cell.y * m_tile + m_tile / 2;
         return true;
     }
 
-    // Watches the board until it has shown no new picture for `quietMs` (or `timeoutMs` have
+    // Watches the view until it has shown no new picture for `quietMs` (or `timeoutMs` have
     // passed) and gives the times at which new pictures arrived.
     std::vector<double> WatchUntilQuiet(double quietMs, double timeoutMs) {
         const double start = NowMs();
@@ -419,9 +416,21 @@ public:
             if (!m_server.Wait(until))
                 return times;
             const double at = m_server.DamageMs();
-            if (!m_server.Fetch(m_window, m_boardX, m_boardY, m_boardSide, m_boardSide,
-                                m_picture))
+            if (!FetchView(m_picture))
                 return times;
+            if (const char* dump = std::getenv("FRAMES_DUMP")) {
+                static int n = 0;
+                char name[512];
+                std::snprintf(name, sizeof name, "%s/%04d-%.2f.ppm", dump, n++, at);
+                std::string ppm = "P6 " + std::to_string(m_viewWidth) + " " +
+                                  std::to_string(ViewHeight()) + " 255\n";
+                for (std::size_t i = 0; i < m_picture.size(); i += 4) {
+                    ppm += static_cast<char>(m_picture[i + 2]);
+                    ppm += static_cast<char>(m_picture[i + 1]);
+                    ppm += static_cast<char>(m_picture[i]);
+                }
+                WriteFile(name, ppm.data(), ppm.size());
+            }
             if (m_picture != m_shown) {
                 m_shown.swap(m_picture);
                 times.push_back(at);
@@ -430,22 +439,28 @@ public:
         }
     }
 
-    // Fetches the board as it stands, as the picture new ones are compared with.
-    bool TakeBoard() {
-        return m_server.Fetch(m_window, m_boardX, m_boardY, m_boardSide, m_boardSide, m_shown);
-    }
+    // Fetches the view as it stands, as the picture new ones are compared with.
+    bool TakeView() { return FetchView(m_shown); }
 
     int ViewX() const { return m_viewX; }
     int ViewY() const { return m_viewY; }
     pid_t Pid() const { return m_pid; }
 
 private:
+    // The view down to the board's bottom row: the status above the board shows what a frame
+    // that changes no cell's picture changes (an emptied cell keeps its picture until a tile
+    // falls into it, so a clearing pass only shows in the score).
+    bool FetchView(std::vector<std::uint8_t>& out) {
+        return m_server.Fetch(m_window, m_viewX, m_viewY, m_viewWidth, ViewHeight(), out);
+    }
+    int ViewHeight() const { return kBoardTop + kEdge * m_tile; }
+
     Server& m_server;
     std::string m_home;
     pid_t m_pid = -1;
     xcb_window_t m_window = XCB_NONE;
     int m_viewX = 0, m_viewY = 0;
-    int m_boardX = 0, m_boardY = 0, m_boardSide = 0, m_tile = 0;
+    int m_viewWidth = 0, m_tile = 0;
     std::vector<std::uint8_t> m_shown;
     std::vector<std::uint8_t> m_picture;
 };
@@ -509,7 +524,7 @@ bool PlayTurn(Server& server, const Options& options, int number, unsigned& seed
     const int tile = server.ScreenHeight() < 700 ? 30 : 40;
     // The start's pictures; then where the view is, and the board as it stands.
     game.WatchUntilQuiet(kStartQuietMs, kStartTimeoutMs);
-    if (!game.FindBoard(tile) || !game.TakeBoard()) {
+    if (!game.FindView(tile) || !game.TakeView()) {
         std::fprintf(stderr, "turn %d: the game's view was not found in its window\n", number);
         return false;
     }
@@ -560,6 +575,12 @@ bool PlayTurn(Server& server, const Options& options, int number, unsigned& seed
     if (seen != expected && seen != expected - 1) {
         std::fprintf(stderr, "turn %d: %d pictures for a turn of %d frames; not counted\n", number,
                      seen, expected);
+        if (options.verbose) {
+            std::fprintf(stderr, "    pictures at");
+            for (double t : shown)
+                std::fprintf(stderr, " %.2f", t - click);
+            std::fprintf(stderr, " ms after the click\n");
+        }
         return false;
     }
     const int skipped = expected - seen;  // 0 or 1
