@@ -475,7 +475,10 @@ struct Options {
 
 struct TurnResult {
     std::vector<double> late;     // of every frame measured, ms
-    std::vector<double> stepOne;  // of the cascade's first step, when measured
+    // The same by the step of the cascade: [0] the first step, drawn right after the click's
+    // frame (when it was measured); [1] the second, the first one the frame timer shows; [2] the
+    // others.
+    std::vector<double> byStep[3];
     double clickToFirst = 0;   // from the click to the click's frame on the screen, ms
 };
 
@@ -589,8 +592,7 @@ bool PlayTurn(Server& server, const Options& options, int number, unsigned& seed
         const int frame = k + skipped;
         const double due = std::max(0, frame - 1) * static_cast<double>(kHoldMs);
         result.late.push_back(shown[static_cast<std::size_t>(k)] - shown[0] - due);
-        if (frame == 1)
-            result.stepOne.push_back(result.late.back());
+        result.byStep[std::min(frame, 3) - 1].push_back(result.late.back());
     }
     std::printf(
         "turn %2d  board %u  frames %2d (%2zu measured)  click to first frame %5.2f ms  late: "
@@ -667,7 +669,7 @@ int main(int argc, char** argv) {
                 server.ScreenHeight() < 700 ? 30 : 40);
 
     std::vector<double> all;
-    std::vector<double> stepOne;  // the cascade's first step, drawn right after the click's frame
+    std::vector<double> byStep[3];
     std::vector<double> clicks;
     unsigned seed = 1;
     int failed = 0;
@@ -681,12 +683,15 @@ int main(int argc, char** argv) {
             continue;
         }
         all.insert(all.end(), result.late.begin(), result.late.end());
-        stepOne.insert(stepOne.end(), result.stepOne.begin(), result.stepOne.end());
+        for (int i = 0; i < 3; ++i)
+            byStep[i].insert(byStep[i].end(), result.byStep[i].begin(), result.byStep[i].end());
         clicks.push_back(result.clickToFirst);
     }
     std::printf("\n");
     Report("frames at the X server", all);
-    Report("  of which the first step", stepOne);
+    Report("  step 1 (drawn after the click's)", byStep[0]);
+    Report("  step 2 (the timer's first)", byStep[1]);
+    Report("  steps 3 and on", byStep[2]);
     std::printf("click to the click's frame on the screen: median %.2f ms, worst %.2f ms\n",
                 Percentile(clicks, 0.5),
                 clicks.empty() ? 0.0 : *std::max_element(clicks.begin(), clicks.end()));
