@@ -4,12 +4,20 @@
 # clicked through XTEST and watched through DAMAGE (bench_frame_probe). Then the same figure
 # measured inside the process (bench_frame_lateness) on the same server, for comparison.
 # Run by hand; the machine should be otherwise idle.
-# Usage: bench/frames/frames.sh BUILD [TURNS]
+# Usage: bench/frames/frames.sh [--realtime] BUILD [TURNS]
 # BUILD is a build folder (absolute, or relative to where the script is started); a folder that
-# holds no build yet is configured as a Release build of this checkout.
+# holds no build yet is configured as a Release build of this checkout. On a machine that other
+# work keeps busy, --realtime runs Xvfb, the game, the probe and the in-process bench ahead of
+# everything else (SCHED_FIFO, priority 10; needs root or CAP_SYS_NICE): close to what an idle
+# machine gives them.
 set -euo pipefail
+run=()
+if [ "${1:-}" = --realtime ]; then
+    run=(chrt -f 10)
+    shift
+fi
 if [ $# -lt 1 ] || [ $# -gt 2 ]; then
-    echo "usage: $0 BUILD [TURNS]" >&2
+    echo "usage: $0 [--realtime] BUILD [TURNS]" >&2
     exit 2
 fi
 build=$(realpath -m "$1")
@@ -37,7 +45,7 @@ cmake --build "$build" --target quorbix bench_frame_probe bench_frame_lateness >
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorbix-frames.XXXXXX")
 # Xvfb picks a free display number itself and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+"${run[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do
@@ -51,8 +59,8 @@ if [ ! -s "$work/display" ]; then
 fi
 export DISPLAY=:$(cat "$work/display")
 
-echo "== At the X server (Xvfb $DISPLAY): when each frame's picture arrives, against the click's frame"
-"$build/bench/frames/bench_frame_probe" --turns "$turns" --work "$work/probe" "$build/app/quorbix"
+echo "== At the X server (Xvfb $DISPLAY${run[*]:+, under ${run[*]}}): when each frame's picture arrives, against the click's frame"
+"${run[@]}" "$build/bench/frames/bench_frame_probe" --turns "$turns" --work "$work/probe" "$build/app/quorbix"
 echo
 echo "== In the process (bench_frame_lateness on the same server): when each frame is presented"
-QT_QPA_PLATFORM=xcb "$build/bench/turn/bench_frame_lateness"
+QT_QPA_PLATFORM=xcb "${run[@]}" "$build/bench/turn/bench_frame_lateness"
