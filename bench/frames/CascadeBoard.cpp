@@ -44,9 +44,9 @@ std::optional<CascadeBoard> MakeCascadeBoard(unsigned boardSeed, const BoardSett
             turn.m_nSelX = static_cast<short>(move.fromX);
             turn.m_nSelY = static_cast<short>(move.fromY);
             int frames = 1;
-            const TurnEnd end = turn.PlayClick(
-                (2 + move.toX) * t + t / 2, 105 + move.toY * t + t / 2, 0, 1, [] {},
-                [&](SettleStep) { ++frames; });
+            const TurnEnd end =
+                turn.PlayClick((2 + move.toX) * t + t / 2, 105 + move.toY * t + t / 2, 0, 1, [] {},
+                               [&](SettleStep) { ++frames; });
             out.frames.push_back(end == TurnEnd::Continue ? frames : 0);
         }
     }

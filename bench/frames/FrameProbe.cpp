@@ -2,17 +2,21 @@
 // with the game binary driven as a player drives it.
 //
 // Usage: bench_frame_probe [--turns N] [--min-frames N] [--work DIR] [-v] GAME
-// DISPLAY names the X server: one without a window manager, with the DAMAGE, XTEST and MIT-SHM
-// extensions, of at least 700 pixels' height (Xvfb does; bench/frames/frames.sh starts one).
+// GAME is the game's executable (an absolute path). DISPLAY names the X server: one without a
+// window manager, with the DAMAGE, XTEST and MIT-SHM extensions, at least 700 pixels high (Xvfb
+// does; bench/frames/frames.sh starts one). The game logs and homes go to DIR (by default a new
+// folder in $TMPDIR, removed when every turn went well). -v adds each turn's picture times; with
+// FRAMES_DUMP=FOLDER in the environment every picture fetched is written there as a PPM file.
 //
 // Each turn starts the game afresh in a home of its own, with settings for a 12 x 12 board and
 // an unfinished game on it (game.sav) whose move cascades, waits for the window to settle,
 // clicks the move's two cells through XTEST, and watches the window through DAMAGE: every report
-// is timed when it arrives, and the board's pixels are fetched then (into shared memory) to tell
-// a new frame from a repeat of the one before. The click's own frame is the reference; the
-// first step of the cascade is due with it, and every step after that one frame time after the
-// one before, as the game schedules them. Prints one line a turn and the median, p90, p99 and
-// worst lateness of all frames.
+// is timed when it arrives, and the view's pixels are fetched then (into shared memory) to tell
+// a new frame from a repeat of the one before. The click's own frame on the screen is the
+// reference. The game shows the cascade's first step right after it, and every later step one
+// frame time after the one before, on a schedule counted from the click: step k (k >= 1) is due
+// (k - 1) frame times after the click's frame. Prints one line a turn, then the median, p90, p99
+// and worst lateness of all steps, and of the first, the second and the later ones apart.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -110,7 +114,8 @@ public:
         const xcb_query_extension_reply_t* shm = xcb_get_extension_data(m_c, &xcb_shm_id);
         if (!damage || !damage->present || !test || !test->present || !shm || !shm->present)
             return Fail("the X server lacks DAMAGE, XTEST or MIT-SHM");
-        std::free(xcb_damage_query_version_reply(m_c, xcb_damage_query_version(m_c, 1, 1), nullptr));
+        std::free(
+            xcb_damage_query_version_reply(m_c, xcb_damage_query_version(m_c, 1, 1), nullptr));
         m_damageNotify = damage->first_event + XCB_DAMAGE_NOTIFY;
         const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_c, m_root, XCB_CW_EVENT_MASK, &mask);
@@ -316,12 +321,16 @@ public:
     // Starts the game with nothing of the probe's in its environment but the display (and any
     // QT_ variable given, for experiments), and waits for its window to be mapped.
     bool Start(const char* program, const std::string& log) {
-        std::vector<std::string> env = {
-            "PATH=/usr/bin:/bin", "LANG=C.UTF-8", "QT_QPA_PLATFORM=xcb",
-            "HOME=" + m_home, "XDG_CONFIG_HOME=" + m_home + "/config",
-            "XDG_DATA_HOME=" + m_home + "/data", "XDG_STATE_HOME=" + m_home + "/state",
-            "XDG_CACHE_HOME=" + m_home + "/cache", "XDG_RUNTIME_DIR=" + m_home + "/runtime",
-            std::string("DISPLAY=") + std::getenv("DISPLAY")};
+        std::vector<std::string> env = {"PATH=/usr/bin:/bin",
+                                        "LANG=C.UTF-8",
+                                        "QT_QPA_PLATFORM=xcb",
+                                        "HOME=" + m_home,
+                                        "XDG_CONFIG_HOME=" + m_home + "/config",
+                                        "XDG_DATA_HOME=" + m_home + "/data",
+                                        "XDG_STATE_HOME=" + m_home + "/state",
+                                        "XDG_CACHE_HOME=" + m_home + "/cache",
+                                        "XDG_RUNTIME_DIR=" + m_home + "/runtime",
+                                        std::string("DISPLAY=") + std::getenv("DISPLAY")};
         for (char** e = environ; *e; ++e)
             if (std::strncmp(*e, "QT_", 3) == 0 && std::strncmp(*e, "QT_QPA_PLATFORM=", 16) != 0)
                 env.emplace_back(*e);
@@ -418,19 +427,8 @@ public:
             const double at = m_server.DamageMs();
             if (!FetchView(m_picture))
                 return times;
-            if (const char* dump = std::getenv("FRAMES_DUMP")) {
-                static int n = 0;
-                char name[512];
-                std::snprintf(name, sizeof name, "%s/%04d-%.2f.ppm", dump, n++, at);
-                std::string ppm = "P6 " + std::to_string(m_viewWidth) + " " +
-                                  std::to_string(ViewHeight()) + " 255\n";
-                for (std::size_t i = 0; i < m_picture.size(); i += 4) {
-                    ppm += static_cast<char>(m_picture[i + 2]);
-                    ppm += static_cast<char>(m_picture[i + 1]);
-                    ppm += static_cast<char>(m_picture[i]);
-                }
-                WriteFile(name, ppm.data(), ppm.size());
-            }
+            if (const char* dump = std::getenv("FRAMES_DUMP"))
+                Dump(dump, at);
             if (m_picture != m_shown) {
                 m_shown.swap(m_picture);
                 times.push_back(at);
@@ -455,6 +453,20 @@ private:
     }
     int ViewHeight() const { return kBoardTop + kEdge * m_tile; }
 
+    // Writes the picture fetched last to FOLDER/NNNN-TIME.ppm.
+    void Dump(const std::string& folder, double at) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/%04d-%.2f.ppm", m_dumped++, at);
+        std::string ppm =
+            "P6 " + std::to_string(m_viewWidth) + " " + std::to_string(ViewHeight()) + " 255\n";
+        for (std::size_t i = 0; i + 3 < m_picture.size(); i += 4) {
+            ppm += static_cast<char>(m_picture[i + 2]);
+            ppm += static_cast<char>(m_picture[i + 1]);
+            ppm += static_cast<char>(m_picture[i]);
+        }
+        WriteFile(folder + name, ppm.data(), ppm.size());
+    }
+
     Server& m_server;
     std::string m_home;
     pid_t m_pid = -1;
@@ -463,6 +475,7 @@ private:
     int m_viewWidth = 0, m_tile = 0;
     std::vector<std::uint8_t> m_shown;
     std::vector<std::uint8_t> m_picture;
+    int m_dumped = 0;
 };
 
 struct Options {
@@ -474,12 +487,12 @@ struct Options {
 };
 
 struct TurnResult {
-    std::vector<double> late;     // of every frame measured, ms
+    std::vector<double> late;  // of every frame measured, ms
     // The same by the step of the cascade: [0] the first step, drawn right after the click's
     // frame (when it was measured); [1] the second, the first one the frame timer shows; [2] the
     // others.
     std::vector<double> byStep[3];
-    double clickToFirst = 0;   // from the click to the click's frame on the screen, ms
+    double clickToFirst = 0;  // from the click to the click's frame on the screen, ms
 };
 
 // Sleeps until `at` on the wall clock, the clock the game seeds its refill from.
@@ -499,14 +512,14 @@ bool PlayTurn(Server& server, const Options& options, int number, unsigned& seed
     std::optional<frames::CascadeBoard> board;
     for (int attempt = 0; attempt < 5000; ++attempt, ++seed) {
         board = frames::MakeCascadeBoard(seed, settings, wall.tv_sec, 60);
-        if (board && std::count_if(board->frames.begin(), board->frames.end(), [&](int f) {
-                         return f >= options.minFrames;
-                     }) >= 20)
+        if (board && std::count_if(board->frames.begin(), board->frames.end(),
+                                   [&](int f) { return f >= options.minFrames; }) >= 20)
             break;
         board.reset();
     }
     if (!board) {
-        std::fprintf(stderr, "turn %d: no board cascades to %d frames\n", number, options.minFrames);
+        std::fprintf(stderr, "turn %d: no board cascades to %d frames\n", number,
+                     options.minFrames);
         return false;
     }
     const unsigned boardSeed = seed++;
@@ -601,7 +614,9 @@ bool PlayTurn(Server& server, const Options& options, int number, unsigned& seed
         Percentile(result.late, 0.5),
         result.late.empty() ? 0.0 : *std::max_element(result.late.begin(), result.late.end()));
     if (options.verbose) {
-        std::printf("    view at (%d, %d) in the window; pictures at", game.ViewX(), game.ViewY());
+        std::printf(
+            "    view at (%d, %d) in the window; click at %.3f ms (CLOCK_MONOTONIC); pictures at",
+            game.ViewX(), game.ViewY(), click);
         for (double t : shown)
             std::printf(" %.2f", t - shown[0]);
         std::printf(" ms\n");
