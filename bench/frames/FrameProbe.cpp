@@ -506,7 +506,8 @@ bool PlayTurn(Server& server, const Options& options, int number, unsigned& seed
               TurnResult& result) {
     const frames::BoardSettings settings;
     const std::string home = options.work + "/home." + std::to_string(number);
-    // A board whose turn cascades to the frames asked for in most seconds of the next minute.
+    // A board whose turn cascades to the frames asked for in at least a third of the seconds of
+    // the next minute.
     timespec wall{};
     clock_gettime(CLOCK_REALTIME, &wall);
     std::optional<frames::CascadeBoard> board;
@@ -548,8 +549,10 @@ bool PlayTurn(Server& server, const Options& options, int number, unsigned& seed
     // The first cell: a one-frame turn that selects it.
     int x = 0;
     int y = 0;
-    if (!game.CellOnScreen(board->from, x, y))
+    if (!game.CellOnScreen(board->from, x, y)) {
+        std::fprintf(stderr, "turn %d: the window's place on the screen is unknown\n", number);
         return false;
+    }
     server.MovePointer(x, y);
     server.Click();
     if (game.WatchUntilQuiet(kQuietMs, kTurnTimeoutMs).empty()) {
@@ -560,8 +563,10 @@ bool PlayTurn(Server& server, const Options& options, int number, unsigned& seed
 
     // The second, in a second whose turn has the frames asked for, well inside it: the game reads
     // the clock when it takes the click.
-    if (!game.CellOnScreen(board->to, x, y))
+    if (!game.CellOnScreen(board->to, x, y)) {
+        std::fprintf(stderr, "turn %d: the window's place on the screen is unknown\n", number);
         return false;
+    }
     server.MovePointer(x, y);
     clock_gettime(CLOCK_REALTIME, &wall);
     timespec at{wall.tv_sec, 200000000};

@@ -41,9 +41,14 @@ type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 if [ "$type" != Release ]; then
     echo "note: $build is a '$type' build; the figures are meant for a Release build" >&2
 fi
-cmake --build "$build" --target quorbix bench_frame_probe bench_frame_lateness >/dev/null
-
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorbix-frames.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+if ! cmake --build "$build" --target quorbix bench_frame_probe bench_frame_lateness \
+    >"$work/build.log" 2>&1; then
+    cat "$work/build.log" >&2
+    exit 1
+fi
+
 # Xvfb picks a free display number itself and writes it to fd 3.
 "${run[@]}" Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
@@ -63,4 +68,5 @@ echo "== At the X server (Xvfb $DISPLAY${run[*]:+, under ${run[*]}}): when each 
 "${run[@]}" "$build/bench/frames/bench_frame_probe" --turns "$turns" --work "$work/probe" "$build/app/quorbix"
 echo
 echo "== In the process (bench_frame_lateness on the same server): when each frame is presented"
-QT_QPA_PLATFORM=xcb "${run[@]}" "$build/bench/turn/bench_frame_lateness"
+mkdir -m 700 "$work/runtime"
+XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb "${run[@]}" "$build/bench/turn/bench_frame_lateness"
