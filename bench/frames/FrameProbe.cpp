@@ -707,6 +707,9 @@ int main(int argc, char** argv) {
             byStep[i].insert(byStep[i].end(), result.byStep[i].begin(), result.byStep[i].end());
         clicks.push_back(result.clickToFirst);
     }
+    std::printf("\n%d of %d turns measured", options.turns - failed, options.turns);
+    if (failed > 0)
+        std::printf(" (the others are left out: see the lines above)");
     std::printf("\n");
     Report("frames at the X server", all);
     Report("  step 1 (drawn after the click's)", byStep[0]);
