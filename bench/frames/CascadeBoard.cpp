@@ -4,6 +4,7 @@
 #include "bench/turn/LongestMove.h"
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
+#include "engine/Ranges.h"
 #include "engine/SavedGame.h"
 
 namespace frames {
@@ -22,7 +23,7 @@ std::optional<CascadeBoard> MakeCascadeBoard(unsigned boardSeed, const BoardSett
     // The engine takes its seeds from the clock; here the clock shows what the bench asks.
     engine::SetClock(&Now);
     g_now = static_cast<std::time_t>(boardSeed);
-    const auto edge = static_cast<short>(settings.sizeIndex + 7);
+    const auto edge = static_cast<short>(engine::EdgeOfSize(settings.sizeIndex));
     CPuzzle board;
     board.SetTileset(settings.tileset);
     board.NewBoard(edge, edge, static_cast<short>(settings.difficulty), 1, 0);
@@ -37,16 +38,13 @@ std::optional<CascadeBoard> MakeCascadeBoard(unsigned boardSeed, const BoardSett
         out.from = {move.fromX, move.fromY};
         out.to = {move.toX, move.toY};
         out.firstSecond = firstSecond;
-        const int t = board.m_nTileW;
         for (int i = 0; i < seconds; ++i) {
             g_now = firstSecond + i;
             CPuzzle turn = board;
-            turn.m_nSelX = static_cast<short>(move.fromX);
-            turn.m_nSelY = static_cast<short>(move.fromY);
+            turn.Select(move.fromX, move.fromY);
             int frames = 1;
-            const TurnEnd end =
-                turn.PlayClick((2 + move.toX) * t + t / 2, 105 + move.toY * t + t / 2, 0, 1, [] {},
-                               [&](SettleStep) { ++frames; });
+            const TurnEnd end = turn.PlayClick(
+                move.toX, move.toY, 0, 1, [] {}, [&](SettleStep) { ++frames; });
             out.frames.push_back(end == TurnEnd::Continue ? frames : 0);
         }
     }
