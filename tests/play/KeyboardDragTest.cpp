@@ -2,12 +2,15 @@
 // edges, Space and Enter as a click on the cursor's cell, Esc, the cursor's own pixels and their
 // clean removal, keys waiting for a turn, the toolbar's keys and tooltips; a drag that swaps, a
 // drag back to the start, a drag toward a far cell.
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <optional>
 
 #include "platform/Timings.h"
 #include "render/Layout.h"
 #include "tests/play/PlayRig.h"
+#include "view/Commands.h"
 
 using namespace play_test;
 
@@ -202,6 +205,84 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QVERIFY2(ToolbarTip(i, rig.v()).contains(QLatin1String(keys[i])), keys[i]);
         QVERIFY(ToolbarTip(1, rig.v()).contains(QLatin1String("off: switch it on")));
+    }
+
+    // A new board never keeps the keyboard cursor off its cells: from the far corner of a 12 x 12
+    // board, choosing 7 x 7 leaves the cursor on the new far corner, and Space acts there.
+    void cursorStaysOnASmallerBoard() {
+        PlayRig rig({{"size", "5"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        Key(rig, Qt::Key_Right);
+        Key(rig, Qt::Key_Right, 11);
+        Key(rig, Qt::Key_Down, 11);
+        QCOMPARE(Cursor(rig), QPoint(11, 11));
+        rig.v().OnCommand(cmd::SizeCommand(0));
+        QCOMPARE(rig.board().Cols(), 7);
+        QCOMPARE(Cursor(rig), QPoint(6, 6));
+        Key(rig, Qt::Key_Space);
+        rig.WaitForRest();
+        QCOMPARE(rig.board().SelX(), 6);
+        QCOMPARE(rig.board().SelY(), 6);
+        Key(rig, Qt::Key_Left);
+        QCOMPARE(Cursor(rig), QPoint(5, 6));
+    }
+
+    // A press made on one board never swaps on the next: New (or a change of game type) while
+    // the button is held ends the drag, and the release over a neighbour does nothing.
+    void newBoardEndsADrag() {
+        PlayRig rig({{"diff", "1"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig);
+        QTest::mousePress(&rig.w(), Qt::LeftButton, {}, rig.CellCentre(1, 6));
+        rig.WaitForRest();
+        rig.v().OnCommand(cmd::Command::New);
+        // The new game happens to hold the same cells: the press's move would be a move on it.
+        UseBoard(rig);
+        const CPuzzle fresh = rig.board();
+        QVERIFY(!fresh.HasSelection());
+        QTest::mouseMove(&rig.w(), rig.CellCentre(0, 6));
+        QTest::mouseRelease(&rig.w(), Qt::LeftButton, {}, rig.CellCentre(0, 6));
+        rig.WaitForRest();
+        QVERIFY(SameCells(rig.board(), fresh));
+        QVERIFY(!rig.board().HasSelection());
+        QCOMPARE(rig.board().GetScore(), 0);
+    }
+
+    // T alone never throws away a game with moves made: it asks, and No keeps the game; Yes, or
+    // a game without a move, changes the type as the button does. The button itself never asks.
+    void gameTypeKeyAsksAfterAMove() {
+        PlayRig rig({{"diff", "1"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        Key(rig, Qt::Key_T);  // nothing played yet: no question
+        QCOMPARE(rig.v().settings().GameType(), 1);
+        Key(rig, Qt::Key_T);
+        QCOMPARE(rig.v().settings().GameType(), 0);
+
+        UseBoard(rig);
+        rig.ClickCell(1, 6);
+        rig.ClickCell(0, 6);
+        const CPuzzle played = rig.board();
+        QVERIFY(played.GetScore() > 0);
+        for (const bool yes : {false, true}) {
+            ModalDriver driver([yes](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box != nullptr);
+                QVERIFY(box->text().contains(QLatin1String("will be lost")));
+                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            Key(rig, Qt::Key_T);
+            QCOMPARE(driver.opened, 1);
+            QCOMPARE(rig.v().settings().GameType(), yes ? 1 : 0);
+            QCOMPARE(rig.board().GetScore(), yes ? 0 : played.GetScore());
+        }
+        // The button does what it says at once.
+        ModalDriver none([](QWidget* modal) { modal->close(); });
+        rig.v().PressToolbarButton(render::kButtonType);
+        QCOMPARE(none.opened, 0);
+        QCOMPARE(rig.v().settings().GameType(), 0);
     }
 
     // A drag from a tile toward a neighbour makes the move of a click on each; one that ends on

@@ -3,9 +3,11 @@
 // as it was), set aside otherwise, removed by New and by the end of a game; a damaged file gives
 // a new board and one line.
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/Timings.h"
 #include "tests/play/PlayRig.h"
 #include "view/Commands.h"
 
@@ -148,6 +150,56 @@ private slots:
         QVERIFY(folder.Kept(rig));
         rig.w().OnCommand(cmd::SizeCommand(1));
         QVERIFY(!folder.Kept(rig));
+    }
+
+    // Closing the window during the last cascade of a game never loses its result: the turn is
+    // played out, the end of the game runs (the name is asked for and the result stored), and
+    // then the window closes, keeping the new game it had started.
+    void closingDuringTheLastTurnKeepsTheResult() {
+        Folder folder;
+        QFile::remove(QStringLiteral("rec.dat"));
+        PlayRig rig({{"diff", "0"}}, 768, timing::kFrameHoldMs, folder.kept);
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        rig.UseRows(test_support::kLastMoveBoard, 15);
+        rig.ClickCell(2, 5);
+        const std::time_t clock = test_support::FindClock(
+            rig.board(), 2, 6, 0,
+            [](const test_support::TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
+        QVERIFY(clock != 0);
+        g_clockNow = clock;
+        ModalDriver driver([](QWidget* modal) {
+            auto* name = modal->findChild<QLineEdit*>();
+            QVERIFY(name != nullptr);
+            name->setText(QStringLiteral("Closer"));
+            QMetaObject::invokeMethod(modal, "accept");
+        });
+        rig.Press(rig.CellCentre(2, 6));
+        QVERIFY(rig.Busy());
+        // As the application does when its window closes: a closed window is destroyed.
+        if (!rig.view->close())
+            QVERIFY(QTest::qWaitFor([&rig] { return !rig.view->isVisible(); }, 10000));
+        rig.view.reset();
+        QCOMPARE(driver.opened, 1);
+        QFile records(QStringLiteral("rec.dat"));
+        QVERIFY(records.open(QIODevice::ReadOnly));
+        QVERIFY(records.readAll().contains("Closer"));
+        CPuzzle kept;
+        engine::SavedGameSettings settings;
+        QCOMPARE(folder.store.Load(kept, settings), settings::SavedGameStore::LoadOutcome::Loaded);
+        QCOMPARE(kept.GetScore(), 0);
+    }
+
+    // A stored tileset the game does not have is read as tileset 0, so the game in play is kept
+    // after every turn like any other.
+    void storedTilesetOutOfRangeStillSaves() {
+        Folder folder;
+        PlayRig rig({{"diff", "1"}, {"TypeOfGame", "1"}, {"NTexture", "9"}}, 768, 0, folder.kept);
+        QVERIFY(rig.ok);
+        QCOMPARE(rig.v().settings().Tileset(), 0);
+        PlayATurn(rig);
+        QVERIFY(folder.Kept(rig));
+        QVERIFY(folder.lines.empty());
     }
 
     // A damaged file: a new board and one line, and the next turn saves a sound one again.

@@ -330,10 +330,62 @@ private slots:
         QVERIFY(Settled(*board));
         QVERIFY(board->CountMoves() > 0);
 
-        // The click made while the dialog was open waited for the turn to end: it selected its
-        // cell on the new board.
-        QCOMPARE(board->SelX(), 3);
-        QCOMPARE(board->SelY(), 3);
+        // The click made on the finished board while its dialog was open was for that board:
+        // the new one does not take it.
+        QVERIFY(!board->HasSelection());
+    }
+
+    // Clicks and keys made during the last cascade of a game belong to the board that ends:
+    // dropped with it, while a menu command made meanwhile still runs after the dialogs.
+    void inputDuringTheLastCascadeIsDropped() {
+        PlayRig rig({{"diff", "0"}}, 768, timing::kFrameHoldMs);
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        rig.UseRows(kLastMoveBoard, 15);
+        rig.ClickCell(2, 5);
+        const std::time_t clock = FindClock(
+            rig.board(), 2, 6, 0, [](const TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
+        QVERIFY(clock != 0);
+        g_clockNow = clock;
+        ModalDriver driver([](QWidget* modal) { modal->close(); });
+        rig.Press(rig.CellCentre(2, 6));
+        QVERIFY(rig.Busy());
+        rig.Press(rig.CellCentre(4, 4));
+        QTest::keyClick(&rig.w(), Qt::Key_Right);
+        QTest::keyClick(&rig.w(), Qt::Key_Space);
+        rig.v().OnCommand(cmd::TilesetCommand(2));
+        QVERIFY(rig.WaitForRest());
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(rig.board().GetScore(), 0);  // the new game
+        QVERIFY(!rig.board().HasSelection());
+        QVERIFY(rig.v().CursorRect().isNull());
+        QCOMPARE(rig.v().settings().Tileset(), 2);
+    }
+
+    // After the end-of-game dialogs the new board shows its hint frames for a whole phase: the
+    // blink ticks that came while the dialogs were open do not invert them at once.
+    void blinkStartsAfreshAfterTheEndOfAGame() {
+        PlayRig rig({{"diff", "0"}});
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        rig.UseRows(kLastMoveBoard, 15);
+        rig.ClickCell(2, 5);
+        const std::time_t clock = FindClock(
+            rig.board(), 2, 6, 0, [](const TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
+        QVERIFY(clock != 0);
+        g_clockNow = clock;
+        ModalDriver driver([&rig](QWidget* modal) {
+            rig.v().Blink();
+            rig.v().Blink();
+            rig.v().Blink();
+            modal->close();
+        });
+        rig.ClickCell(2, 6);
+        QCOMPARE(driver.opened, 1);
+        const QImage shown = rig.v().surface().image().copy();
+        QVERIFY(rig.board().CountMoves() > 0);
+        rig.Redraw();  // the new board with its frames as drawn
+        QCOMPARE(shown, rig.v().surface().image());
     }
 };
 
