@@ -3,7 +3,7 @@
 # <NAME>.<function>, running `PROGRAM function` with the program's environment and folder.
 #
 # cmake -DPROGRAM=... -DNAME=... -DOUT=... -DENVIRONMENT=a=1;b=2 -DWORKDIR=... -DTIMEOUT=...
-#       [-DLABELS=...] -DSKIP_REGEX=... -P QuorbixQtTestList.cmake
+#       [-DLABELS=...] [-DPROPERTIES=name;value;...] -DSKIP_REGEX=... -P QuorbixQtTestList.cmake
 
 # The listing runs in the tests' own environment and folder: a program may write there before
 # Qt Test reads its arguments (the zoom test writes its screen layout), and never into the
@@ -49,6 +49,13 @@ foreach(function IN LISTS functions)
         "  RESOURCE_LOCK [==[${NAME}]==]\n"
         "  TIMEOUT ${TIMEOUT}\n"
         "  SKIP_REGULAR_EXPRESSION [==[${SKIP_REGEX}]==])\n")
+    if(PROPERTIES)
+        set(extra)
+        foreach(word IN LISTS PROPERTIES)
+            string(APPEND extra " [==[${word}]==]")
+        endforeach()
+        string(APPEND script "set_tests_properties([==[${test}]==] PROPERTIES${extra})\n")
+    endif()
     if(LABELS)
         string(APPEND script "set_tests_properties([==[${test}]==] PROPERTIES LABELS [==[${LABELS}]==])\n")
     endif()

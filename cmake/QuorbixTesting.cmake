@@ -75,15 +75,16 @@ function(quorbix_add_gtest)
     quorbix_note_labels(${T_NAME} ${T_LABELS})
 endfunction()
 
-# quorbix_add_qttest(NAME name SOURCES ... LIBS ... [TIMEOUT seconds] [LABELS ...]): a Qt Test
-# executable on the offscreen platform. Every test function is a CTest case of its own,
-# <name>.<function>, read from the program (`-functions`) each time it is linked, the way
-# gtest_discover_tests reads a GoogleTest program; a failure then names its function. The cases
-# of one program share its private folders and never run at the same time. With
-# QUORBIX_QTTEST_PER_FUNCTION off (the sanitizer builds) the program is one case, <name>.
-# A case whose functions all skip (QSKIP) is reported as skipped, not as passed.
+# quorbix_add_qttest(NAME name SOURCES ... LIBS ... [TIMEOUT seconds] [LABELS ...]
+#                    [PROPERTIES name value ...] [ONE_CASE]): a Qt Test executable on the
+# offscreen platform. Every test function is a CTest case of its own, <name>.<function>, read
+# from the program (`-functions`) each time it is linked, the way gtest_discover_tests reads a
+# GoogleTest program; a failure then names its function. The cases of one program share its
+# private folders and never run at the same time. With QUORBIX_QTTEST_PER_FUNCTION off (the
+# sanitizer builds), or ONE_CASE, the program is one case, <name>. PROPERTIES are given to every
+# case. A case whose functions all skip (QSKIP) is reported as skipped, not as passed.
 function(quorbix_add_qttest)
-    cmake_parse_arguments(T "" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "ONE_CASE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()
@@ -96,11 +97,11 @@ function(quorbix_add_qttest)
     # Qt Test prints "SKIP   : Class::function() reason" for a skipped function and passes.
     set(skip_regex "SKIP   : ")
 
-    if(NOT QUORBIX_QTTEST_PER_FUNCTION)
+    if(NOT QUORBIX_QTTEST_PER_FUNCTION OR T_ONE_CASE)
         add_test(NAME ${T_NAME} COMMAND ${T_NAME})
         set_tests_properties(${T_NAME} PROPERTIES
             ENVIRONMENT "${env}" WORKING_DIRECTORY "${cwd}" TIMEOUT ${T_TIMEOUT}
-            SKIP_REGULAR_EXPRESSION "${skip_regex}")
+            SKIP_REGULAR_EXPRESSION "${skip_regex}" ${T_PROPERTIES})
         if(T_LABELS)
             set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABELS}")
         endif()
@@ -121,6 +122,7 @@ function(quorbix_add_qttest)
             "-DTIMEOUT=${T_TIMEOUT}"
             "-DLABELS=${T_LABELS}"
             "-DSKIP_REGEX=${skip_regex}"
+            "-DPROPERTIES=${T_PROPERTIES}"
             -P "${QUORBIX_QTTEST_LIST_SCRIPT}"
         VERBATIM)
     file(WRITE "${include_file}"
