@@ -67,8 +67,11 @@ function(quorbix_add_gtest)
     if(T_LABELS)
         set(labels LABELS "${T_LABELS}")
     endif()
+    # The cases are named as GoogleTest names them: a parameter's value, often a struct shown
+    # as its bytes (pointers among them), would make a name that changes from build to build.
     gtest_discover_tests(${T_NAME}
         TEST_PREFIX "${T_NAME}."
+        NO_PRETTY_VALUES NO_PRETTY_TYPES
         WORKING_DIRECTORY "${home}/cwd"
         DISCOVERY_TIMEOUT 60
         PROPERTIES RESOURCE_LOCK ${T_NAME} TIMEOUT ${T_TIMEOUT} ${labels})
