@@ -40,8 +40,13 @@ function(quorbix_test_environment test_name)
         WORKING_DIRECTORY "${QUORBIX_TEST_TMP}/${test_name}/cwd")
 endfunction()
 
-# Adds a test program to the ones quorbix_threads_tests builds when LABELS names `threads`.
+# Adds a test program to the ones quorbix_threads_tests builds when LABELS names `threads`; in a
+# ThreadSanitizer build, gives it what tells ThreadSanitizer of Qt's thread-pool ordering
+# (tests/support/TsanQtThreadPool.cpp).
 function(quorbix_note_labels target)
+    if(TARGET quorbix_tsan_qt)
+        target_link_libraries(${target} PRIVATE quorbix_tsan_qt)
+    endif()
     if("threads" IN_LIST ARGN)
         add_dependencies(quorbix_threads_tests ${target})
     endif()
@@ -79,15 +84,18 @@ function(quorbix_add_gtest)
 endfunction()
 
 # quorbix_add_qttest(NAME name SOURCES ... LIBS ... [TIMEOUT seconds] [LABELS ...]
-#                    [PROPERTIES name value ...] [ONE_CASE]): a Qt Test executable on the
+#                    [PROPERTIES name value ...] [ONE_CASE] [TIMING]): a Qt Test executable on the
 # offscreen platform. Every test function is a CTest case of its own, <name>.<function>, read
 # from the program (`-functions`) each time it is linked, the way gtest_discover_tests reads a
 # GoogleTest program; a failure then names its function. The cases of one program share its
 # private folders and never run at the same time. With QUORBIX_QTTEST_PER_FUNCTION off (the
 # sanitizer builds), or ONE_CASE, the program is one case, <name>. PROPERTIES are given to every
 # case. A case whose functions all skip (QSKIP) is reported as skipped, not as passed.
+# TIMING: the program judges times to a few milliseconds, which ThreadSanitizer's slowing of every
+# thread makes meaningless; in a ThreadSanitizer build it passes when it runs to its end without a
+# report of ThreadSanitizer, whatever its own verdict.
 function(quorbix_add_qttest)
-    cmake_parse_arguments(T "ONE_CASE" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
+    cmake_parse_arguments(T "ONE_CASE;TIMING" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS;PROPERTIES" ${ARGN})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 60)
     endif()
@@ -99,6 +107,10 @@ function(quorbix_add_qttest)
     set(cwd "${QUORBIX_TEST_TMP}/${T_NAME}/cwd")
     # Qt Test prints "SKIP   : Class::function() reason" for a skipped function and passes.
     set(skip_regex "SKIP   : ")
+    if(T_TIMING AND CMAKE_CXX_FLAGS MATCHES "-fsanitize=thread")
+        list(APPEND T_PROPERTIES
+            PASS_REGULAR_EXPRESSION "Totals: " FAIL_REGULAR_EXPRESSION "ThreadSanitizer")
+    endif()
 
     if(NOT QUORBIX_QTTEST_PER_FUNCTION OR T_ONE_CASE)
         add_test(NAME ${T_NAME} COMMAND ${T_NAME})
