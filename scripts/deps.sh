@@ -1,18 +1,42 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only when something is missing.
+# Installs the Debian packages of one or more purposes, only those that are missing.
+# Usage: scripts/deps.sh play|test...   (no argument: both); list-play or list-test prints a list
+#   play  building and running the game (scripts/play.sh)
+#   test  everything the tests, the benchmarks, CI, the fuzzer and the package need on top
+#         (scripts/test.sh and .ci/run install both lists)
 set -euo pipefail
 
-packages=(
+# Building the game and running it on X11 or natively on Wayland.
+play=(
     cmake ninja-build ccache g++ pkg-config
     qt6-base-dev libxkbcommon-dev
+    libpulse-dev
+    qt6-wayland
+)
+# The tests and their real components (PulseAudio, weston, Xvfb, the accessibility bus), the
+# benchmarks, the asset tool, formatting, the fuzzer, and the Debian package's tools.
+test=(
     libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
     clang clang-format
     appstream desktop-file-utils
-    libpulse-dev pulseaudio pulseaudio-utils
-    qt6-wayland weston
+    pulseaudio pulseaudio-utils
+    weston
     dpkg-dev lintian
-    xvfb libxcb1-dev libxcb-damage0-dev
+    xvfb xauth libxcb1-dev libxcb-damage0-dev
+    at-spi2-core python3-pyatspi dbus dbus-x11 orca
 )
+
+[ $# -eq 0 ] && set -- play test
+packages=()
+for purpose in "$@"; do
+    case $purpose in
+        play) packages+=("${play[@]}") ;;
+        test) packages+=("${test[@]}") ;;
+        list-play) printf '%s\n' "${play[@]}"; exit 0 ;;
+        list-test) printf '%s\n' "${test[@]}"; exit 0 ;;
+        *) echo "usage: $0 [play] [test] (unknown: $purpose)" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

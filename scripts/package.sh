@@ -1,20 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package out/quorbix_<version>_<arch>.deb: a Release build with Debian's
-# build flags (hardening included) in build-package/, packed by CPack with the dependencies that
-# dpkg-shlibdeps computes, then checked with lintian (the script fails on a lintian error).
+# Builds the Debian package out/quorbix_<version>_<arch>.deb: a Release build (preset package)
+# with Debian's build flags (hardening included) in build/package, packed by CPack with the
+# dependencies that dpkg-shlibdeps computes, then checked with lintian (the script fails on a
+# lintian error).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh play test
 
-build=build-package
+build=build/package
 out=$PWD/out
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cxxflags="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBIX_BUILD_TESTS=OFF \
-    -DQUORBIX_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
-    -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
-cmake --build "$build" --target quorbix
+cmake --preset package -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags" >/dev/null
+cmake --build --preset package
 
 mkdir -p "$out"
 rm -f "$out"/quorbix_*.deb

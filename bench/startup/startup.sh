@@ -6,25 +6,32 @@
 # held 2.5 s after the start; also the processor time used by then, which a busy machine disturbs
 # less than the clock. Run by hand; the machine should be otherwise idle.
 # Usage: bench/startup/startup.sh [STARTS]
-# The build folder is $BUILD_DIR, build-release (a Release build made here) if unset.
+# The build folder is $BUILD_DIR (absolute, or relative to the folder the script is started in),
+# or the bench preset's build/bench (a Release build made here) if unset.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
 starts=${1:-7}
-build=${BUILD_DIR:-build-release}
+build=${BUILD_DIR:+$(realpath -m "$BUILD_DIR")}
+cd "$(dirname "$0")/../.."
+build=${build:-$PWD/build/bench}
 
-scripts/deps.sh
+scripts/deps.sh play test
 if ! command -v Xvfb >/dev/null; then
     echo "Xvfb is needed (Debian package xvfb)" >&2
     exit 1
 fi
 # A folder that holds a build already is used as it is configured.
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBIX_BUILD_TESTS=OFF >/dev/null
+    if [ "$build" = "$PWD/build/bench" ]; then
+        cmake --preset bench >/dev/null
+    else
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBIX_BUILD_TESTS=OFF \
+            -DQUORBIX_BUILD_BENCH=ON >/dev/null
+    fi
 fi
 cmake --build "$build" --target quorbix bench_startup_bare bench_startup_probe >/dev/null
-game=$PWD/$build/app/quorbix
-bare=$PWD/$build/bench/startup/bench_startup_bare
-probe=$PWD/$build/bench/startup/bench_startup_probe
+game=$build/app/quorbix
+bare=$build/bench/startup/bench_startup_bare
+probe=$build/bench/startup/bench_startup_probe
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorbix-startup.XXXXXX")
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &

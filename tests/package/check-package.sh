@@ -3,7 +3,9 @@
 # build) and checks it as a machine that installs it meets it: the control fields, the files,
 # the libraries it depends on, the extracted game starting, and apt resolving its installation.
 # Usage: check-package.sh BUILD_DIR SCRATCH_DIR VERSION
-# Exit status 77 (skipped) when the Debian packaging tools are not installed.
+# Exit status 77 (skipped) when the Debian packaging tools are not installed, except in CI
+# (CI set), where that is a failure: there the package must be checked.
+# The package is left in SCRATCH_DIR for lintian (.ci/run).
 set -eu
 build=$1
 work=$2
@@ -11,7 +13,11 @@ version=$3
 
 for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-architecture objdump apt-get; do
     if ! command -v $tool >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/deps.sh installs what the package needs)"
+        if [ -n "${CI:-}" ]; then
+            echo "FAIL: CI is set and $tool is not installed (scripts/deps.sh test installs it)"
+            exit 1
+        fi
+        echo "SKIP: $tool is not installed (scripts/deps.sh test installs what the package needs)"
         exit 77
     fi
 done

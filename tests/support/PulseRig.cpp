@@ -12,6 +12,7 @@
 #include <cmath>
 #include <complex>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -131,7 +132,30 @@ Clock::duration Samples(std::size_t n) {
 
 // --- Server ---
 
+namespace {
+
+// In CI (CI set) the real server is part of what is tested: a machine where it cannot start is
+// a broken rig, and the test fails with the reason here instead of skipping. Elsewhere the test
+// skips, saying why.
+std::unique_ptr<Server> NoServer(const std::string& why) {
+    const char* ci = std::getenv("CI");
+    if (ci && *ci) {
+        std::fprintf(stderr, "FAIL: CI is set and the sound tests need a real PulseAudio: %s\n",
+                     why.c_str());
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<Server> Server::Start(std::string* whyNot) {
+    auto server = StartServer(whyNot);
+    return server ? std::move(server) : NoServer(*whyNot);
+}
+
+std::unique_ptr<Server> Server::StartServer(std::string* whyNot) {
     for (const char* tool : {"pulseaudio", "pactl", "parec", "paplay"}) {
         if (FindProgram(tool).empty()) {
             *whyNot = std::string("no sound server here: '") + tool +

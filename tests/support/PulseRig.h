@@ -2,6 +2,7 @@
 //
 //   std::string why;
 //   auto server = pulserig::Server::Start(&why);     // nullptr: skip the test, `why` says why
+//                                                     // (in CI it fails the test instead)
 //   server->UseForThisProcess();                      // libpulse clients here go to it
 //   ... make the player; server->WaitForSamples({...}) until it has uploaded its sounds ...
 //   pulserig::Recorder rec(*server);                  // records the sink from now on
@@ -43,7 +44,8 @@ struct ToolResult {
 class Server {
 public:
     // Starts a server and waits until it takes clients (well under a second). Returns nullptr,
-    // with the reason in *whyNot, when no server can be started here (PulseAudio missing, say).
+    // with the reason in *whyNot, when no server can be started here (PulseAudio missing, say);
+    // with CI set, it ends the test program instead, failing with the reason on stderr.
     static std::unique_ptr<Server> Start(std::string* whyNot);
     ~Server();  // stops the server and removes its folder
     Server(const Server&) = delete;
@@ -70,6 +72,7 @@ public:
 
 private:
     Server() = default;
+    static std::unique_ptr<Server> StartServer(std::string* whyNot);
     bool Launch(std::string* whyNot);
     std::string m_dir;
     std::string m_sink;

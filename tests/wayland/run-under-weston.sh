@@ -2,17 +2,26 @@
 # Runs one program under a private headless weston (desktop shell, pixman renderer so that
 # screenshots hold pixels) with Qt on its native Wayland platform, and stops weston afterwards.
 # Usage: run-under-weston.sh PROGRAM [ARGS...]
-# Exit status: the program's; 77 (skipped) when weston or Qt's Wayland plugin is not installed.
+# Exit status: the program's; 77 (skipped) when weston or Qt's Wayland plugin is not installed,
+# except in CI (CI set), where that is a failure: there the test must run.
 set -u
 
-if ! command -v weston >/dev/null 2>&1; then
-    echo "SKIP: weston is not installed (scripts/deps.sh installs it)"
+# Cannot run here: skips with one line, or fails in CI.
+cannot_run() {
+    if [ -n "${CI:-}" ]; then
+        echo "FAIL: CI is set and the test needs a real weston: $*"
+        exit 1
+    fi
+    echo "SKIP: $*"
     exit 77
+}
+
+if ! command -v weston >/dev/null 2>&1; then
+    cannot_run "weston is not installed (scripts/deps.sh test installs it)"
 fi
 plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)
 if ! ls "$plugins"/platforms/libqwayland-*.so >/dev/null 2>&1; then
-    echo "SKIP: Qt's Wayland platform plugin is not installed (qt6-wayland)"
-    exit 77
+    cannot_run "Qt's Wayland platform plugin is not installed (qt6-wayland)"
 fi
 
 runtime=$(mktemp -d "${TMPDIR:-/tmp}/quorbix-weston.XXXXXX") || exit 1
@@ -34,7 +43,7 @@ trap cleanup EXIT INT TERM
 i=0
 while [ ! -S "$runtime/$socket" ]; do
     if ! kill -0 "$weston_pid" 2>/dev/null || [ $i -ge 100 ]; then
-        echo "weston did not start:"
+        echo "FAIL: weston did not start:"
         cat "$log"
         exit 1
     fi

@@ -285,4 +285,4 @@ private slots:
 };
 
 QTEST_MAIN(TestShell)
-#include "tst_shell.moc"
+#include "ShellTest.moc"

@@ -222,4 +222,4 @@ private slots:
 };
 
 QTEST_MAIN(TestView)
-#include "tst_view.moc"
+#include "ViewTest.moc"

@@ -453,4 +453,4 @@ private slots:
 };
 
 QTEST_MAIN(TestSurface)
-#include "tst_surface.moc"
+#include "SurfaceTest.moc"

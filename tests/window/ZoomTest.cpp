@@ -371,4 +371,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_zoom.moc"
+#include "ZoomTest.moc"

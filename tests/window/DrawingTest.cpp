@@ -671,4 +671,4 @@ private slots:
 };
 
 QTEST_MAIN(TestDrawing)
-#include "tst_drawing.moc"
+#include "DrawingTest.moc"
