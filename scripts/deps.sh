@@ -22,8 +22,8 @@ test=(
     pulseaudio pulseaudio-utils
     weston
     dpkg-dev lintian
-    xvfb xauth libxcb1-dev libxcb-damage0-dev
-    at-spi2-core python3-pyatspi dbus dbus-x11 orca
+    xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libxcb-shm0-dev
+    at-spi2-core python3-pyatspi dbus orca
 )
 
 [ $# -eq 0 ] && set -- play test
