@@ -36,7 +36,7 @@ public:
     QPushButton* m_btnDiff[3];
     QLabel* m_stName[10];
     QLabel* m_stResult[10];
-    QLabel* m_stFault;  // under the table; shown only when the file could not be read
+    QLabel* m_stFault = nullptr;  // under the table; shown only when the file could not be read
     QPushButton* m_btnOK;
     QPushButton* m_btnCancel;
     int m_nDiff;

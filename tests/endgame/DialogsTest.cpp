@@ -469,8 +469,8 @@ private slots:
         QTest::mouseClick(dialog.m_btnSize[1], Qt::LeftButton);
         QCOMPARE(dialog.m_stName[0]->text(), QStringLiteral("Back"));
         QVERIFY(!dialog.m_stFault->isVisible());
-        ModalDriver driver([&](QWidget*) { QTest::mouseClick(dialog.m_btnOK, Qt::LeftButton); });
-        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QTest::mouseClick(dialog.m_btnOK, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
     // A file that may only be read shows its table, and so does one that another program
