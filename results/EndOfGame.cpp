@@ -7,6 +7,7 @@
 #include "results/Cp1252.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
+#include "results/FreedMemory.h"
 #include "results/RecordBook.h"
 #include "results/Waiting.h"
 
@@ -61,16 +62,16 @@ void TellNoLongerEnters(QWidget* parent, std::int32_t result) {
 RankAnswer RankWithRetry(QWidget* parent, IRecordBook& records, bool tournament, int tableIndex,
                          std::int32_t result) {
     for (;;) {
-        const RankAnswer rank = results::WhileWaiting(
-            [&] { return records.RankOf(tournament, tableIndex, result); });
+        const RankAnswer rank =
+            results::WhileWaiting([&] { return records.RankOf(tournament, tableIndex, result); });
         if (rank.fault.kind != RecordFault::Kind::Busy || !AskRetry(parent, rank.fault, result)) {
             return rank;
         }
     }
 }
 
-StoreAnswer StoreWithRetry(QWidget* parent, IRecordBook& records, bool tournament,
-                           int tableIndex, std::int32_t result, const std::string& name) {
+StoreAnswer StoreWithRetry(QWidget* parent, IRecordBook& records, bool tournament, int tableIndex,
+                           std::int32_t result, const std::string& name) {
     for (;;) {
         const StoreAnswer stored = results::WhileWaiting(
             [&] { return records.Store(tournament, tableIndex, result, name); });
@@ -122,6 +123,10 @@ void ShowGameOver(QWidget* parent, const EndOfGameServices& services, bool tourn
 
 void RunEndOfGame(QWidget* parent, const EndOfGameServices& services, bool tournament,
                   int sizeIndex, int difficulty, std::int32_t result) {
+    // When this returns the dialogs are gone; their memory goes back to the system.
+    struct Release {
+        ~Release() { results::ReleaseFreedMemoryLater(); }
+    } release;
     const int tableIndex = ResultTableIndex(sizeIndex, difficulty + 1);
     const RankAnswer rank =
         RankWithRetry(parent, *services.records, tournament, tableIndex, result);

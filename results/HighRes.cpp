@@ -10,6 +10,7 @@
 
 #include "results/Cp1252.h"
 #include "results/Finish.h"
+#include "results/FreedMemory.h"
 #include "results/RecordBook.h"
 #include "results/Waiting.h"
 
@@ -101,6 +102,10 @@ CHighRes::CHighRes(IRecordBook& records, int sizeIndex, int diffIndex, int tourn
     CheckDiffButton();
     CheckSizeButton();
     LoadTable();
+}
+
+CHighRes::~CHighRes() {
+    results::ReleaseFreedMemoryLater();
 }
 
 void CHighRes::CheckSizeButton() {

@@ -19,6 +19,8 @@ public:
     // difficulty is shown at once. The book outlives the dialog.
     CHighRes(IRecordBook& records, int sizeIndex, int diffIndex, int tournament,
              QWidget* parent = nullptr);
+    // Gives the memory of the closed dialog back to the system (see FreedMemory.h).
+    ~CHighRes() override;
 
     // Marks the button of m_nSize (m_nDiff) and clears the others of its kind; with a value out
     // of range none is marked.

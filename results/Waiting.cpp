@@ -17,7 +17,8 @@ void RunWhileWaiting(const std::function<void()>& work) {
     std::thread worker([&] {
         work();
         // Queued: the loop ends from its own thread, after it has started.
-        QMetaObject::invokeMethod(&loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
     });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();

@@ -4,10 +4,12 @@
 # (settings, game type, tilesets, sizes), the help window, the About box and the best-results
 # dialogs opened and closed, and the end-of-game dialogs answered as they come. Prints the
 # game's resident memory at its start, after each minute, and at the end once every dialog and
-# the help window are closed (then again after 5 s of rest). Run by hand; not part of the tests.
+# the help window are closed and the zoom is back at its actual size (then again after 5 s of
+# rest). Run by hand; not part of the tests.
 # Usage: bench/soak/soak.sh [MINUTES] (5 unless given)
 # The game comes from $BUILD_DIR, build-release (a Release build made here) if unset. Set
-# HEAPTRACK=1 to run the game under heaptrack (its file is named at the end).
+# HEAPTRACK=1 to run the game under heaptrack (its file is named at the end), SMAPS_DIR to keep
+# the game's /proc smaps at each figure.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 minutes=${1:-5}
@@ -23,7 +25,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBIX_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build "$build" --target quorbix >/dev/null
-game=$PWD/$build/app/quorbix
+game=$(cd "$build" && pwd)/app/quorbix
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorbix-soak.XXXXXX")
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -68,8 +70,19 @@ game_pid() {
         echo "$pid"
     fi
 }
+# Resident memory in MB, and of it the heap and other private memory (anon), mapped files
+# (file: the program, its libraries, fonts) and shared memory (shmem: the windows' pictures
+# shared with the X server).
 rss_mb() {
-    awk '/^VmRSS/ { printf "%.1f", $2 / 1024 }' "/proc/$(game_pid)/status"
+    local p
+    p=$(game_pid)
+    awk '/^(VmRSS|RssAnon|RssFile|RssShmem)/ { v[$1] = $2 / 1024 }
+        END { printf "%.1f MB (anon %.1f, file %.1f, shmem %.1f)", v["VmRSS:"], v["RssAnon:"], v["RssFile:"], v["RssShmem:"] }' \
+        "/proc/$p/status"
+    if [ -n "${SMAPS_DIR:-}" ]; then
+        mkdir -p "$SMAPS_DIR"
+        cp "/proc/$p/smaps" "$SMAPS_DIR/smaps.$SECONDS" 2>/dev/null || true
+    fi
 }
 
 # The main window, by the game's process (its title is emptied once it is drawn).
@@ -84,7 +97,7 @@ if [ -z "$window" ]; then
     exit 1
 fi
 sleep 1
-echo "start: $(rss_mb) MB"
+echo "start: $(rss_mb)"
 
 key() { xdotool key --clearmodifiers "$@" 2>/dev/null || true; sleep 0.05; }
 # A point of the main window: x, y in its client area.
@@ -157,7 +170,7 @@ while [ $SECONDS -lt $end ]; do
     elif [ $roll -lt 78 ]; then
         key ctrl+n
     elif [ $roll -lt 81 ]; then
-        zoom=(ctrl+plus ctrl+minus ctrl+0)
+        zoom=(ctrl+equal ctrl+minus ctrl+0)
         key "${zoom[$((RANDOM % 3))]}"
     elif [ $roll -lt 87 ]; then
         game_menu_item
@@ -186,22 +199,24 @@ while [ $SECONDS -lt $end ]; do
     if [ $SECONDS -ge $next_minute ]; then
         minute=$((minute + 1))
         next_minute=$((next_minute + 60))
-        echo "minute $minute: $(rss_mb) MB ($actions actions, $dialogs dialogs, $helps help)"
+        echo "minute $minute: $(rss_mb), after $actions actions ($dialogs dialogs, $helps help)"
     fi
 done
 
-# Every dialog and the help window closed, the pointer away from the board.
+# Every dialog and the help window closed, the zoom back at its actual size (as at the start),
+# the pointer away from the board.
 for _ in 1 2 3; do
     key Escape
     sleep 0.3
 done
 close_help
 close_help
+key ctrl+0
 xdotool mousemove 1200 1000 2>/dev/null || true
 sleep 1
-echo "end, all closed: $(rss_mb) MB"
+echo "end, all closed: $(rss_mb)"
 sleep 5
-echo "end, after 5 s at rest: $(rss_mb) MB"
+echo "end, after 5 s at rest: $(rss_mb)"
 if [ -n "$(help_window)" ]; then
     echo "(the help window was still open)"
 fi
