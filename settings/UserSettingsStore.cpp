@@ -51,13 +51,15 @@ public:
         }
         m_settings->setValue(Key(name), QString::fromUtf8(text.data(), Size(text)));
         m_settings->sync();
-        // Opening the file afresh after a write that did not go cleanly lets a file that this write has replaced (one that
-        // could not be parsed before) be read normally for the rest of the run.
+        // Opening the file afresh after a write that did not go cleanly lets a file that this write
+        // has replaced (one that could not be parsed before) be read normally for the rest of the
+        // run.
         if (const QSettings::Status status = m_settings->status(); status != QSettings::NoError) {
             if (status == QSettings::AccessError) {
-                std::fprintf(stderr, "quorbix: settings %s: %s not saved: the file cannot be "
-                             "written\n", qPrintable(m_settings->fileName()),
-                             std::string(name).c_str());
+                std::fprintf(stderr,
+                             "quorbix: settings %s: %s not saved: the file cannot be "
+                             "written\n",
+                             qPrintable(m_settings->fileName()), std::string(name).c_str());
             }
             m_settings = Open();
         }

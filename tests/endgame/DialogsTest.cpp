@@ -455,9 +455,8 @@ private slots:
             QCOMPARE(dialog.m_stResult[k]->text(), QStringLiteral("0"));
         }
         QVERIFY(dialog.m_stFault->isVisible());
-        QCOMPARE(dialog.m_stFault->text(),
-                 QStringLiteral("The results could not be read: %1.")
-                     .arg(QString::fromLocal8Bit(std::strerror(EISDIR))));
+        QCOMPARE(dialog.m_stFault->text(), QStringLiteral("The results could not be read: %1.")
+                                               .arg(QString::fromLocal8Bit(std::strerror(EISDIR))));
         // Under the table, above the buttons, inside the dialog.
         const QRect line = dialog.m_stFault->geometry();
         QVERIFY(line.top() > dialog.m_stName[9]->geometry().bottom());

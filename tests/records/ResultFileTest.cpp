@@ -684,7 +684,8 @@ TEST_F(RecordFile, AWriteThatFailsLeavesTheFileAsItWas) {
         if (c.written) {
             Bytes expected = before;
             expected.replace(140 * static_cast<std::size_t>(c.table), 14, Record("N0", 900));
-            EXPECT_EQ(ReadBytes().substr(0, 140 * c.table + 14), expected.substr(0, 140 * c.table + 14));
+            EXPECT_EQ(ReadBytes().substr(0, 140 * c.table + 14),
+                      expected.substr(0, 140 * c.table + 14));
         } else {
             EXPECT_EQ(error, EFBIG);
             EXPECT_EQ(ReadBytes(), before);
@@ -694,7 +695,8 @@ TEST_F(RecordFile, AWriteThatFailsLeavesTheFileAsItWas) {
     // The same on a disk that is full: the table crosses into a block the disk cannot give.
     const write_limits::SmallDisk disk(m_dir / "disk");
     if (!disk.mounted()) {
-        std::printf("full-disk variant skipped: tmpfs cannot be mounted (%s)\n", disk.why().c_str());
+        std::printf("full-disk variant skipped: tmpfs cannot be mounted (%s)\n",
+                    disk.why().c_str());
         return;
     }
     m_path = (m_dir / "disk" / "rec.dat").string();

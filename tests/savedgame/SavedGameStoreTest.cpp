@@ -11,9 +11,9 @@
 #include <QFile>
 #include <cerrno>
 #include <chrono>
-#include <cstring>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -408,7 +408,8 @@ TEST_F(StoreTest, ASaveOnAFullDiskKeepsTheSavedGame) {
     ASSERT_TRUE(store.Save(NewGame(kGame), kGame));
     const std::string before = ReadFile(File());
     ASSERT_TRUE(disk.Fill());
-    EXPECT_FALSE(store.Save(NewGame(SavedGameSettings{0, 0, -1, 1}), SavedGameSettings{0, 0, -1, 1}));
+    EXPECT_FALSE(
+        store.Save(NewGame(SavedGameSettings{0, 0, -1, 1}), SavedGameSettings{0, 0, -1, 1}));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(std::strerror(ENOSPC)), std::string::npos) << lines[0];
     EXPECT_EQ(ReadFile(File()), before);
