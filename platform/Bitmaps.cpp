@@ -2,7 +2,6 @@
 
 #include <QImageReader>
 #include <QString>
-#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -86,23 +85,6 @@ const QImage& Drawn(Entry& e, int scale) {
     return *slot;
 }
 
-// The scale the surface was last drawn from. When it changes (a zoom, another screen), the
-// pictures of the other scales are dropped: they are not shown any more, and a game once zoomed
-// in would otherwise keep every larger picture for the rest of the run. Whatever is asked for
-// again is decoded again.
-void KeepOnlyScale(int scale) {
-    static int current = 1;
-    if (scale == current)
-        return;
-    current = scale;
-    for (auto& [id, e] : Cache()) {
-        for (int s = 2; s <= res::kMaxScale; ++s)
-            if (s != scale)
-                e.drawn[s].reset();
-        e.atScale.clear();
-    }
-}
-
 // The smallest drawn scale at or above `wanted`, else the largest below it; 1 when there is only
 // the 1x picture.
 int NearestDrawn(Entry& e, int wanted) {
@@ -133,15 +115,10 @@ const Bitmap& Bitmaps::Get(int resourceId) {
 }
 
 Bitmaps::Picture Bitmaps::Best(const Bitmap& bitmap, qreal ratio) {
-    if (bitmap.resourceId() < 0 || bitmap.isNull())
+    if (!(ratio > 1.0) || bitmap.resourceId() < 0 || bitmap.isNull())
         return {&bitmap.image(), 1};
-    if (!(ratio > 1.0)) {
-        KeepOnlyScale(1);
-        return {&bitmap.image(), 1};
-    }
     Entry& e = EntryOf(bitmap.resourceId());
     const int wanted = static_cast<int>(std::ceil(ratio - 1e-9));
-    KeepOnlyScale(std::min(wanted, res::kMaxScale));
     const int scale = NearestDrawn(e, wanted);
     return scale == 1 ? Picture{&e.bitmap.image(), 1} : Picture{&Drawn(e, scale), scale};
 }

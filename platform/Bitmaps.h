@@ -1,8 +1,6 @@
 // Bitmaps addressed by resource number, decoded once from the embedded resources and cached.
 // Every bitmap is drawn at 1x, 2x and 3x its size; a surface with more device pixels than
-// logical ones draws from the larger pictures, so lettering and edges stay sharp. Only the
-// larger pictures of the scale the surface draws at now are kept: a change of scale (a zoom)
-// drops the others.
+// logical ones draws from the larger pictures, so lettering and edges stay sharp.
 #pragma once
 
 #include <QImage>
