@@ -7,7 +7,9 @@
 #include "results/Cp1252.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
+#include "results/FreedMemory.h"
 #include "results/RecordBook.h"
+#include "results/Waiting.h"
 
 namespace {
 
@@ -29,6 +31,57 @@ void TellNotSaved(QWidget* parent, const RecordFault& fault, std::int32_t result
     box.exec();
 }
 
+// Another program keeps the record file locked: the player may try again once it is free, or
+// give the result up. True for Retry.
+bool AskRetry(QWidget* parent, const RecordFault& fault, std::int32_t result) {
+    const QString text =
+        QStringLiteral(
+            "Your result of %1 cannot be saved now.\n\nThe record file \"%2\" cannot be "
+            "written: %3.\n\nRetry when it is free, or Cancel to give up the result.")
+            .arg(result)
+            .arg(QString::fromLocal8Bit(fault.path), QString::fromLocal8Bit(fault.Reason()));
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text,
+                    QMessageBox::Retry | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Retry);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Retry;
+}
+
+// Better results came into the table after the rank was shown (another copy of the game).
+void TellNoLongerEnters(QWidget* parent, std::int32_t result) {
+    const QString text = QStringLiteral(
+                             "Your result of %1 no longer enters the best results: better "
+                             "results were stored while you entered your name.")
+                             .arg(result);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// The record book's answers, waited for off the GUI thread (the lock may be held elsewhere)
+// while the window keeps painting; a file kept locked may be tried again.
+RankAnswer RankWithRetry(QWidget* parent, IRecordBook& records, bool tournament, int tableIndex,
+                         std::int32_t result) {
+    for (;;) {
+        const RankAnswer rank =
+            results::WhileWaiting([&] { return records.RankOf(tournament, tableIndex, result); });
+        if (rank.fault.kind != RecordFault::Kind::Busy || !AskRetry(parent, rank.fault, result)) {
+            return rank;
+        }
+    }
+}
+
+StoreAnswer StoreWithRetry(QWidget* parent, IRecordBook& records, bool tournament, int tableIndex,
+                           std::int32_t result, const std::string& name) {
+    for (;;) {
+        const StoreAnswer stored = results::WhileWaiting(
+            [&] { return records.Store(tournament, tableIndex, result, name); });
+        if (stored.fault.kind != RecordFault::Kind::Busy ||
+            !AskRetry(parent, stored.fault, result)) {
+            return stored;
+        }
+    }
+}
+
 // Asks for the name of a result that enters (Esc or the close box give an empty name) and
 // stores it.
 void EnterAndStore(QWidget* parent, const EndOfGameServices& services, bool tournament,
@@ -40,9 +93,15 @@ void EnterAndStore(QWidget* parent, const EndOfGameServices& services, bool tour
             name = cp1252::FromUtf8(dialog.GetName().toStdString());
         }
     }
-    const StoreAnswer stored = services.records->Store(tournament, tableIndex, result, name);
+    const StoreAnswer stored =
+        StoreWithRetry(parent, *services.records, tournament, tableIndex, result, name);
     if (stored.fault) {
-        TellNotSaved(parent, stored.fault, result);
+        // A player who gave up a result kept locked has been told already.
+        if (stored.fault.kind != RecordFault::Kind::Busy) {
+            TellNotSaved(parent, stored.fault, result);
+        }
+    } else if (stored.rank >= kNotInTable) {
+        TellNoLongerEnters(parent, result);
     }
 }
 
@@ -64,16 +123,22 @@ void ShowGameOver(QWidget* parent, const EndOfGameServices& services, bool tourn
 
 void RunEndOfGame(QWidget* parent, const EndOfGameServices& services, bool tournament,
                   int sizeIndex, int difficulty, std::int32_t result) {
+    // When this returns the dialogs are gone; their memory goes back to the system.
+    struct Release {
+        ~Release() { results::ReleaseFreedMemoryLater(); }
+    } release;
     const int tableIndex = ResultTableIndex(sizeIndex, difficulty + 1);
-    const RankAnswer rank = services.records->RankOf(tournament, tableIndex, result);
+    const RankAnswer rank =
+        RankWithRetry(parent, *services.records, tournament, tableIndex, result);
     if (rank.rank >= 0 && rank.rank < kNotInTable && !rank.fault) {
         EnterAndStore(parent, services, tournament, tableIndex, result);
         return;
     }
     // A result that may have entered but cannot be kept: the player is told why, and the game
     // then ends as for a result that does not enter; a name that cannot be stored is not asked
-    // for. A result known not to enter needs no word about the file.
-    if (rank.rank != kNotInTable) {
+    // for. A result known not to enter needs no word about the file, and a player who gave up
+    // a result kept locked has been told already.
+    if (rank.rank != kNotInTable && rank.fault.kind != RecordFault::Kind::Busy) {
         TellNotSaved(parent, rank.fault, result);
     }
     ShowGameOver(parent, services, tournament, result);

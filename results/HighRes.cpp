@@ -10,7 +10,9 @@
 
 #include "results/Cp1252.h"
 #include "results/Finish.h"
+#include "results/FreedMemory.h"
 #include "results/RecordBook.h"
+#include "results/Waiting.h"
 
 namespace {
 
@@ -92,10 +94,19 @@ CHighRes::CHighRes(IRecordBook& records, int sizeIndex, int diffIndex, int tourn
             MakeText(QString(), Qt::AlignHCenter, du.rect(166, 53 + 17 * k, 73, 8), this);
     }
 
+    // Under the table: why the rows show no results when the file could not be read.
+    m_stFault = MakeText(QString(), Qt::AlignLeft, du.rect(7, 216, 250, 14), this);
+    m_stFault->setWordWrap(true);
+    m_stFault->hide();
+
     m_btnOK->setFocus();
     CheckDiffButton();
     CheckSizeButton();
     LoadTable();
+}
+
+CHighRes::~CHighRes() {
+    results::ReleaseFreedMemoryLater();
 }
 
 void CHighRes::CheckSizeButton() {
@@ -118,17 +129,28 @@ void CHighRes::LoadTable() {
     if (m_nSize < 0 || m_nSize > 5 || m_nDiff < 0 || m_nDiff > 2) {
         return;
     }
+    // Read off the GUI thread: the file may be locked elsewhere for a moment.
+    const int tableIndex = ResultTableIndex(m_nSize, m_nDiff);
     const TableAnswer table =
-        m_records.ReadTable(m_bTournament, ResultTableIndex(m_nSize, m_nDiff));
-    if (table.fault) {
-        return;
-    }
+        results::WhileWaiting([&] { return m_records.ReadTable(m_bTournament, tableIndex); });
     for (int k = 0; k < 10; ++k) {
+        if (table.fault) {
+            // The rows of a new file, and one line under the table that says why.
+            m_stName[k]->setText(QStringLiteral("          "));
+            m_stResult[k]->setText(QStringLiteral("0"));
+            continue;
+        }
         m_stName[k]->setText(DisplayName(table.entries[k]));
         // Shown as the unsigned value of the stored 32 bits.
         m_stResult[k]->setText(
             QString::number(static_cast<std::uint32_t>(table.entries[k].m_nResult)));
     }
+    if (table.fault) {
+        m_stFault->setText(QStringLiteral("The results could not be read: %1.")
+                               .arg(QString::fromLocal8Bit(table.fault.Reason())));
+        m_stFault->setToolTip(QString::fromLocal8Bit(table.fault.path));
+    }
+    m_stFault->setVisible(static_cast<bool>(table.fault));
 }
 
 void CHighRes::OnSize(int sizeIndex) {

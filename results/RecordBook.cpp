@@ -145,12 +145,18 @@ StoreAnswer FileRecordBook::Store(bool tournament, int tableIndex, std::int32_t 
 
 TableAnswer FileRecordBook::ReadTable(bool tournament, int tableIndex) {
     TableAnswer answer;
-    int error = 0;
-    FilePtr file = OpenLocked(FileName(tournament), ResultAccess::Read, ResultLock::Shared,
-                              m_lockWait, &error);
+    errno = 0;
+    FilePtr file(OpenResultFile(FileName(tournament).c_str(), ResultAccess::Read));
     if (!file) {
-        answer.fault = Fault(tournament, error);
+        answer.fault = Fault(tournament, ErrnoOr(EIO));
         return answer;
+    }
+    // A copy of the game holds the lock only while it writes a table; a lock held longer is
+    // another program's, and the table is read all the same rather than not shown.
+    errno = 0;
+    if (!LockResultFile(file.get(), ResultLock::Shared, std::min(m_lockWait, kReadLockWait)) &&
+        errno == EWOULDBLOCK) {
+        answer.unlocked = true;
     }
     ResultTable table;
     ReadResultTable(file.get(), tableIndex, table);

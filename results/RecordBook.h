@@ -50,6 +50,8 @@ using ShownTable = std::array<CResult, 10>;
 struct TableAnswer {
     ShownTable entries{};  // empty names and 0 when the file could not be read
     RecordFault fault;
+    // Read without the lock: another program kept the file locked for the whole wait.
+    bool unlocked = false;
 };
 
 class IRecordBook {
@@ -64,7 +66,9 @@ public:
     // now, so an entry another copy of the game made meanwhile is kept.
     virtual StoreAnswer Store(bool tournament, int tableIndex, std::int32_t result,
                               std::string_view name) = 0;
-    // One table as it stands, for display. A file that may only be read is shown all the same.
+    // One table as it stands, for display. A file that may only be read is shown all the same,
+    // and so is one that another program keeps locked (read without the lock after a short
+    // wait: a copy of the game holds it only for the moment of a write).
     virtual TableAnswer ReadTable(bool tournament, int tableIndex) = 0;
 };
 
@@ -74,6 +78,8 @@ public:
 class FileRecordBook : public IRecordBook {
 public:
     static constexpr std::chrono::milliseconds kLockWait{2000};
+    // The longest a reader waits for the lock before it reads without it.
+    static constexpr std::chrono::milliseconds kReadLockWait{250};
 
     explicit FileRecordBook(std::string folder = {},
                             std::chrono::milliseconds lockWait = kLockWait);

@@ -63,6 +63,45 @@ bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
     return true;
 }
 
+// Writes all bytes at `offset`; false with errno set when the system took only part of them.
+bool PwriteAll(int fd, const unsigned char* bytes, std::size_t size, off_t offset) {
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, bytes, size, offset);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = EIO;
+            }
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+    return true;
+}
+
+// Reads up to `size` bytes at `offset`: how many there were, or -1.
+ssize_t PreadAll(int fd, unsigned char* bytes, std::size_t size, off_t offset) {
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, bytes + got, size - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            return -1;
+        }
+        if (n == 0) {
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<ssize_t>(got);
+}
+
 // The 4200 bytes of a new file: 300 records of ten blanks and the result 0.
 void DefaultFileBytes(unsigned char (&bytes)[kTableCount * kTableBytes]) {
     std::memset(bytes, 0, sizeof bytes);
@@ -92,7 +131,7 @@ int CreateDefaultFile(const char* path) {
     const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
     if (unnamed >= 0) {
         bool linked = false;
-        if (WriteAll(unnamed, bytes, sizeof bytes)) {
+        if (WriteAll(unnamed, bytes, sizeof bytes) && ::fdatasync(unnamed) == 0) {
             char self[64];
             std::snprintf(self, sizeof self, "/proc/self/fd/%d", unnamed);
             linked =
@@ -116,7 +155,7 @@ int CreateDefaultFile(const char* path) {
             }
             return errno;
         }
-        const bool written = WriteAll(fd, bytes, sizeof bytes);
+        const bool written = WriteAll(fd, bytes, sizeof bytes) && ::fdatasync(fd) == 0;
         int error = written ? 0 : errno;
         if (::close(fd) != 0 && error == 0) {
             error = errno;
@@ -240,13 +279,46 @@ bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table)
         record[12] = static_cast<unsigned char>(u >> 16);
         record[13] = static_cast<unsigned char>(u >> 24);
     }
-    // A table beyond the end of a short file extends it.
-    if (std::fseek(file, static_cast<long>(tableIndex) * kTableBytes, SEEK_SET) != 0) {
+    const long offset = static_cast<long>(tableIndex) * kTableBytes;
+    const int fd = ::fileno(file);
+    if (fd < 0) {
+        // A stream without a file beneath (nothing to sync or put back): one write, flushed.
+        if (std::fseek(file, offset, SEEK_SET) != 0) {
+            return false;
+        }
+        const bool written = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
+        const bool flushed = std::fflush(file) == 0;
+        return written && flushed;
+    }
+    // Written past the stream's buffer, so a write that fails part-way leaves nothing behind
+    // to be flushed later; the flush first empties what the stream holds read or unwritten.
+    if (std::fflush(file) != 0) {
         return false;
     }
-    const bool written = std::fwrite(bytes, 1, sizeof bytes, file) == sizeof bytes;
-    const bool flushed = std::fflush(file) == 0;
-    return written && flushed;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        return false;
+    }
+    // What the file holds there now, put back should the write fail part-way (a full disk, a
+    // size limit): the table is written whole or the file stays as it was.
+    unsigned char before[kTableBytes];
+    const off_t oldSize = info.st_size;
+    const ssize_t had = PreadAll(fd, before, sizeof before, offset);
+    // A table beyond the end of a short file extends it.
+    if (PwriteAll(fd, bytes, sizeof bytes, offset) && ::fdatasync(fd) == 0) {
+        std::fseek(file, offset + kTableBytes, SEEK_SET);
+        return true;
+    }
+    const int error = errno;
+    if (had > 0) {
+        PwriteAll(fd, before, static_cast<std::size_t>(had), offset);
+    }
+    if (oldSize < offset + kTableBytes) {
+        static_cast<void>(::ftruncate(fd, oldSize));
+    }
+    static_cast<void>(::fdatasync(fd));
+    errno = error;
+    return false;
 }
 
 bool LockResultFile(std::FILE* file, ResultLock kind, std::chrono::milliseconds wait) {

@@ -47,8 +47,10 @@ int FindResultRank(const ResultTable& table, std::int32_t result);
 // Moves ranks `rank`..8 one down (rank 9 is lost) and puts the entry at `rank`; the name is
 // cut to 10 characters. A rank outside 0..9 changes nothing.
 void InsertResult(ResultTable& table, int rank, const char* name, std::int32_t result);
-// One 140-byte write, flushed; a table past the end of a short file extends it. Returns
-// false when the write failed, there is no file or the table index is outside 0..29.
+// One 140-byte write, flushed and synced to the disk; a table past the end of a short file
+// extends it. Returns false (errno: why) when the write or the sync failed, there is no file
+// or the table index is outside 0..29. A write that fails part-way (a full disk, a size
+// limit) is undone: the file keeps the bytes and the length it had.
 bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table);
 
 // Locks the whole open record file: exclusive for a writer, shared for a reader (who may have

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <cstdio>
+#include <string>
 
 #include "settings/SettingsStore.h"
 
@@ -39,13 +41,26 @@ public:
     }
 
     void write(std::string_view name, std::string_view text) override {
-        // Written at once; a write that fails is ignored and the game goes on.
+        // Written at once. QSettings writes the whole file aside and puts it in place only
+        // when every byte got there, so a write that fails (a full disk, a folder that may not
+        // be written) leaves the file as it was; it is reported with one line and the game
+        // goes on. QSettings keeps an error status once it has one, so a store whose last
+        // write failed starts this one afresh and the status below is this write's own.
+        if (m_settings->status() != QSettings::NoError) {
+            m_settings = Open();
+        }
         m_settings->setValue(Key(name), QString::fromUtf8(text.data(), Size(text)));
         m_settings->sync();
-        // QSettings keeps an error status once it has one. Opening the file afresh after a
-        // write that did not go cleanly lets a file that this write has replaced (one that
-        // could not be parsed before) be read normally for the rest of the run.
-        if (m_settings->status() != QSettings::NoError) {
+        // Opening the file afresh after a write that did not go cleanly lets a file that this write
+        // has replaced (one that could not be parsed before) be read normally for the rest of the
+        // run.
+        if (const QSettings::Status status = m_settings->status(); status != QSettings::NoError) {
+            if (status == QSettings::AccessError) {
+                std::fprintf(stderr,
+                             "quorbix: settings %s: %s not saved: the file cannot be "
+                             "written\n",
+                             qPrintable(m_settings->fileName()), std::string(name).c_str());
+            }
             m_settings = Open();
         }
     }

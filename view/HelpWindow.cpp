@@ -9,6 +9,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "results/FreedMemory.h"
+
 namespace {
 constexpr const char* kContentsFile = ":/help/index.html";
 }
@@ -25,7 +27,7 @@ bool HelpWindow::Show(QWidget* owner) {
         top ? top->findChild<HelpWindow*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     const bool made = help == nullptr;
     if (made)
-        help = new HelpWindow(top);  // owned by the main window (or deletes itself on close)
+        help = new HelpWindow(top);  // owned by the main window until it is closed
     if (!help->OpenContents()) {
         if (made)
             delete help;
@@ -39,8 +41,10 @@ bool HelpWindow::Show(QWidget* owner) {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(QStringLiteral("Quorbix Help"));
-    if (!parent)
-        setAttribute(Qt::WA_DeleteOnClose);
+    // Closed, it is gone with its pages and its picture of the window, and the memory they
+    // held goes back to the system; the next Help makes it again.
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QObject::destroyed, [] { results::ReleaseFreedMemoryLater(); });
 
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);

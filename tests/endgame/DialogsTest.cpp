@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <optional>
 
 #include "platform/Bitmaps.h"
@@ -439,21 +442,39 @@ private slots:
         QCOMPARE(dialog.m_nSize, 1);
     }
 
-    // A record file that can be neither opened nor created: the dialog still opens, its rows
-    // empty.
+    // A record file that can be neither opened nor created: the dialog still opens with the
+    // rows of a new file, and one line under the table says that the results could not be read
+    // and why; once the file can be read, the line goes.
     void bestResultsWithoutAFile() {
         QVERIFY(QDir().mkdir(QStringLiteral("rec.dat")));
         CHighRes dialog(m_records, 0, 0, 0);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         for (int k = 0; k < 10; ++k) {
-            QCOMPARE(dialog.m_stName[k]->text(), QString());
-            QCOMPARE(dialog.m_stResult[k]->text(), QString());
+            QCOMPARE(dialog.m_stName[k]->text(), QStringLiteral("          "));
+            QCOMPARE(dialog.m_stResult[k]->text(), QStringLiteral("0"));
         }
-        ModalDriver driver([&](QWidget*) { QTest::mouseClick(dialog.m_btnOK, Qt::LeftButton); });
-        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(dialog.m_stFault->isVisible());
+        QCOMPARE(dialog.m_stFault->text(), QStringLiteral("The results could not be read: %1.")
+                                               .arg(QString::fromLocal8Bit(std::strerror(EISDIR))));
+        // Under the table, above the buttons, inside the dialog.
+        const QRect line = dialog.m_stFault->geometry();
+        QVERIFY(line.top() > dialog.m_stName[9]->geometry().bottom());
+        QVERIFY(line.bottom() < dialog.m_btnOK->geometry().top());
+        QVERIFY(dialog.rect().contains(line));
+
+        QVERIFY(QDir().rmdir(QStringLiteral("rec.dat")));
+        QVERIFY(WriteTable(kSimpleResultFile, 3, {{"Back", 12}}));
+        QTest::mouseClick(dialog.m_btnSize[1], Qt::LeftButton);
+        QCOMPARE(dialog.m_stName[0]->text(), QStringLiteral("Back"));
+        QVERIFY(!dialog.m_stFault->isVisible());
+        QTest::mouseClick(dialog.m_btnOK, Qt::LeftButton);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
-    // A file that may only be read shows its table; one that another program keeps locked
-    // shows empty rows this time, and the dialog still opens.
+    // A file that may only be read shows its table, and so does one that another program
+    // keeps locked (read without the lock); a book that cannot read the table at all shows the
+    // rows of a new file and says why.
     void bestResultsReadOnlyOrBusy() {
         QVERIFY(WriteTable(kSimpleResultFile, 0, {{"Kept", 42}}));
         QVERIFY(QFile::setPermissions(QStringLiteral("rec.dat"), QFileDevice::ReadOwner));
@@ -461,12 +482,29 @@ private slots:
             CHighRes dialog(m_records, 0, 0, 0);
             QCOMPARE(dialog.m_stName[0]->text(), QStringLiteral("Kept"));
             QCOMPARE(dialog.m_stResult[0]->text(), QStringLiteral("42"));
+            QVERIFY(dialog.m_stFault->isHidden());
+        }
+        QVERIFY(QFile::setPermissions(QStringLiteral("rec.dat"),
+                                      QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        const pid_t holder = HoldLockElsewhere(kSimpleResultFile);
+        QVERIFY(holder > 0);
+        {
+            CHighRes dialog(m_records, 0, 0, 0);
+            ::kill(holder, SIGKILL);
+            ::waitpid(holder, nullptr, 0);
+            QCOMPARE(dialog.m_stName[0]->text(), QStringLiteral("Kept"));
+            QCOMPARE(dialog.m_stResult[0]->text(), QStringLiteral("42"));
+            QCOMPARE(dialog.m_stName[1]->text(), QStringLiteral("          "));
+            QVERIFY(dialog.m_stFault->isHidden());
         }
         MemoryRecordBook busy;
         busy.readFault = MemoryRecordBook::Fault(RecordFault::Kind::Busy, EWOULDBLOCK);
         CHighRes dialog(busy, 0, 0, 0);
-        QCOMPARE(dialog.m_stName[0]->text(), QString());
-        QCOMPARE(dialog.m_stResult[0]->text(), QString());
+        QCOMPARE(dialog.m_stName[0]->text(), QStringLiteral("          "));
+        QCOMPARE(dialog.m_stResult[0]->text(), QStringLiteral("0"));
+        QVERIFY(!dialog.m_stFault->isHidden());
+        QCOMPARE(dialog.m_stFault->text(),
+                 QStringLiteral("The results could not be read: another program keeps it locked."));
         ModalDriver driver([&](QWidget*) { QTest::mouseClick(dialog.m_btnOK, Qt::LeftButton); });
         QCOMPARE(dialog.exec(), int(QDialog::Accepted));
     }

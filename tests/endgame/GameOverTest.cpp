@@ -95,6 +95,7 @@ public:
         m_timer.start();
     }
     std::vector<Met> met;
+    std::function<bool()> retry;  // a box with Retry: true answers Retry, false Cancel
     QStringList kinds() const {
         QStringList list;
         for (const Met& m : met) {
@@ -130,6 +131,15 @@ private:
             seen.text = ResultText(finish->m_nResult);
             met.push_back(seen);
             QTest::mouseClick(finish->m_btnOK, Qt::LeftButton);
+        } else if (auto* message = qobject_cast<QMessageBox*>(modal);
+                   message != nullptr && message->button(QMessageBox::Retry) != nullptr) {
+            // Retry (Enter, the default) or Cancel (Esc), as `retry` decides.
+            seen.kind = QStringLiteral("retry");
+            seen.text = message->text();
+            seen.icon = message->icon();
+            seen.buttons = static_cast<int>(message->standardButtons());
+            met.push_back(seen);
+            QTest::keyClick(message, retry && retry() ? Qt::Key_Return : Qt::Key_Escape);
         } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
             seen.kind = QStringLiteral("box");
             seen.text = message->text();
@@ -292,20 +302,26 @@ private slots:
 
     // A second copy of the game writes the same table while the name dialog is open: both
     // entries are kept, each at its right rank.
+    // When ours no longer enters, the player is told so in a plain message.
     void secondCopyWritesMeanwhile_data() {
         QTest::addColumn<QList<int>>("otherResults");
         QTest::addColumn<QStringList>("expectedNames");  // the first four ranks
+        QTest::addColumn<QStringList>("met");
 
         QTest::newRow("other result better")
-            << QList<int>{500} << QStringList{"Other", "P400", "        Me", "P300"};
+            << QList<int>{500} << QStringList{"Other", "P400", "        Me", "P300"}
+            << QStringList{"name"};
         QTest::newRow("other result lower")
-            << QList<int>{350} << QStringList{"P400", "        Me", "Other", "P300"};
+            << QList<int>{350} << QStringList{"P400", "        Me", "Other", "P300"}
+            << QStringList{"name"};
         QTest::newRow("ours no longer enters")
-            << QList<int>(10, 1000) << QStringList{"Other", "Other", "Other", "Other"};
+            << QList<int>(10, 1000) << QStringList{"Other", "Other", "Other", "Other"}
+            << QStringList{"name", "box"};
     }
     void secondCopyWritesMeanwhile() {
         QFETCH(QList<int>, otherResults);
         QFETCH(QStringList, expectedNames);
+        QFETCH(QStringList, met);
         QVERIFY(WriteTable(kSimpleResultFile, 0, {{"P400", 400}, {"P300", 300}}));
         Services services;
         Answerer answerer(QStringLiteral("Me"), [&] {
@@ -314,7 +330,16 @@ private slots:
             }
         });
         RunEndOfGame(nullptr, services.get(), false, 0, -1, 360);
-        QCOMPARE(answerer.kinds(), QStringList{"name"});  // no error box either
+        QCOMPARE(answerer.kinds(), met);
+        if (met.size() > 1) {
+            const Met& said = answerer.met.back();
+            QCOMPARE(said.title, QStringLiteral("Quorbix"));
+            QCOMPARE(said.text, QStringLiteral("Your result of 360 no longer enters the best "
+                                               "results: better results were stored while you "
+                                               "entered your name."));
+            QCOMPARE(said.icon, QMessageBox::NoIcon);
+            QCOMPARE(said.buttons, int(QMessageBox::Ok));
+        }
         const std::vector<Stored> table = ParseTable(ReadBytes(kSimpleResultFile), 0);
         for (int r = 0; r < expectedNames.size(); ++r) {
             QCOMPARE(QString::fromLatin1(table[r].name), expectedNames[r]);
@@ -336,8 +361,6 @@ private slots:
                                       << "it is not a regular file";
         QTest::newRow("simple, link to a device") << false << "device"
                                                   << "it is not a regular file";
-        QTest::newRow("tournament, locked by another program") << true << "locked"
-                                                               << "another program keeps it locked";
     }
     void recordFileUnusable() {
         QFETCH(bool, tournament);
@@ -346,25 +369,16 @@ private slots:
         ::alarm(30);  // an open that blocks ends the test instead of hanging it
         const QString file = QString::fromLatin1(tournament ? "rect.dat" : "rec.dat");
         const QByteArray local = file.toLocal8Bit();
-        pid_t holder = -1;
         if (how == QStringLiteral("folder")) {
             QVERIFY(QDir().mkdir(file));
         } else if (how == QStringLiteral("fifo")) {
             QCOMPARE(::mkfifo(local.constData(), 0600), 0);
-        } else if (how == QStringLiteral("device")) {
-            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
         } else {
-            QVERIFY(WriteTable(local.constData(), 0, {}));
-            holder = HoldLockElsewhere(local.constData());
-            QVERIFY(holder > 0);
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), file));
         }
         Services services;
         Answerer answerer(QStringLiteral("Bob"));
         RunEndOfGame(nullptr, services.get(), tournament, 0, -1, 77);
-        if (holder > 0) {
-            ::kill(holder, SIGKILL);
-            ::waitpid(holder, nullptr, 0);
-        }
         ::alarm(0);
 
         const QStringList expected = {"box", tournament ? "box" : "finish"};
@@ -382,6 +396,96 @@ private slots:
         }
         QCOMPARE(services.sound.names(), QStringList{"BEST"});
         QVERIFY(!services.store.read(settings::kName).has_value());
+    }
+
+    // Another program keeps the record file locked (a real lock, held by another process),
+    // when the result is ranked or when it is stored: the window keeps painting while the game
+    // waits for the lock, and then the player may try again (Retry, Enter) or give the result
+    // up (Cancel, Esc). A retry after the lock is let go stores the result.
+    void lockedRecordFile_data() {
+        QTest::addColumn<bool>("tournament");
+        QTest::addColumn<bool>("atStore");  // locked while the name dialog is open
+        QTest::addColumn<bool>("retry");
+        QTest::addColumn<QStringList>("met");
+        QTest::newRow("rank, retry once it is free")
+            << false << false << true << QStringList{"retry", "name"};
+        QTest::newRow("rank, cancel") << false << false << false << QStringList{"retry", "finish"};
+        QTest::newRow("tournament rank, cancel")
+            << true << false << false << QStringList{"retry", "box"};
+        QTest::newRow("store, retry once it is free")
+            << false << true << true << QStringList{"name", "retry"};
+        QTest::newRow("store, cancel") << true << true << false << QStringList{"name", "retry"};
+    }
+    void lockedRecordFile() {
+        QFETCH(bool, tournament);
+        QFETCH(bool, atStore);
+        QFETCH(bool, retry);
+        QFETCH(QStringList, met);
+        ::alarm(30);
+        const char* file = tournament ? kTournamentResultFile : kSimpleResultFile;
+        QVERIFY(WriteTable(file, 0, {{"P400", 400}}));
+        const QByteArray before = ReadBytes(file);
+        pid_t holder = -1;
+        const auto letGo = [&] {
+            if (holder > 0) {
+                ::kill(holder, SIGKILL);
+                ::waitpid(holder, nullptr, 0);
+                holder = -1;
+            }
+        };
+        if (!atStore) {
+            holder = HoldLockElsewhere(file);
+            QVERIFY(holder > 0);
+        }
+        // Ticks of a timer on the GUI thread, counted up to the first Retry box: the event
+        // loop runs (the window paints) while the game waits for the lock.
+        int ticks = 0;
+        int ticksAtRetryBox = -1;
+        QTimer ticker;
+        ticker.setInterval(10);
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        Services services;
+        Answerer answerer(QStringLiteral("Me"), [&] {
+            if (atStore) {
+                holder = HoldLockElsewhere(file);
+                QVERIFY(holder > 0);
+                ticks = 0;  // from here on, only the wait for the lock
+            }
+        });
+        answerer.retry = [&] {
+            if (ticksAtRetryBox < 0) {
+                ticksAtRetryBox = ticks;
+            }
+            if (retry) {
+                letGo();
+            }
+            return retry;
+        };
+        ticker.start();
+        RunEndOfGame(nullptr, services.get(), tournament, 0, -1, 450);
+        letGo();
+        ::alarm(0);
+
+        QCOMPARE(answerer.kinds(), met);
+        QVERIFY2(ticksAtRetryBox >= 5, qPrintable(QString::number(ticksAtRetryBox)));
+        const Met& asked = answerer.met[atStore ? 1 : 0];
+        QCOMPARE(asked.title, QStringLiteral("Quorbix"));
+        QCOMPARE(asked.icon, QMessageBox::NoIcon);
+        QCOMPARE(asked.buttons, int(QMessageBox::Retry | QMessageBox::Cancel));
+        QVERIFY2(asked.text.contains(QStringLiteral("450")), qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QStringLiteral("another program keeps it locked")),
+                 qPrintable(asked.text));
+        QVERIFY2(asked.text.contains(QDir(m_folder->path()).absoluteFilePath(file)),
+                 qPrintable(asked.text));
+        const QByteArray after = ReadBytes(file);
+        if (retry) {
+            QCOMPARE(ParseTable(after, 0).front(), (Stored{"        Me", 450}));
+        } else {
+            QCOMPARE(after, before);
+        }
+        if (met.back() == QStringLiteral("box")) {
+            QCOMPARE(answerer.met.back().text, QStringLiteral("Game Over."));
+        }
     }
 
     // A file the game may read but not write (read-only): a result that does not enter ends

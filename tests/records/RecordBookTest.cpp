@@ -18,6 +18,7 @@
 #include <string>
 
 #include "results/RecordBook.h"
+#include "tests/records/WriteLimits.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -290,7 +291,12 @@ TEST_F(RecordBook, AFileLockedElsewhereIsWaitedForABoundedTime) {
     EXPECT_EQ(rank.fault.kind, RecordFault::Kind::Busy);
     EXPECT_EQ(rank.fault.path, PathOf("rec.dat"));
     EXPECT_EQ(rank.fault.Reason(), "another program keeps it locked");
-    EXPECT_EQ(book.ReadTable(false, 0).fault.kind, RecordFault::Kind::Busy);
+    // The table is shown all the same, read without the lock.
+    const TableAnswer shown = book.ReadTable(false, 0);
+    EXPECT_FALSE(shown.fault);
+    EXPECT_TRUE(shown.unlocked);
+    EXPECT_STREQ(shown.entries[0].m_szName, "R100");
+    EXPECT_EQ(shown.entries[0].m_nResult, 100);
     EXPECT_EQ(book.Store(false, 0, 500, "Bob").fault.kind, RecordFault::Kind::Busy);
     end(child);
     EXPECT_EQ(ReadFile("rec.dat"), FileWithTable(0, {100}));
@@ -298,6 +304,7 @@ TEST_F(RecordBook, AFileLockedElsewhereIsWaitedForABoundedTime) {
     child = holdLock(F_RDLCK, 5000);
     EXPECT_EQ(book.RankOf(false, 0, 500).rank, 0);
     EXPECT_STREQ(book.ReadTable(false, 0).entries[0].m_szName, "R100");
+    EXPECT_FALSE(book.ReadTable(false, 0).unlocked);
     EXPECT_EQ(book.Store(false, 0, 500, "Bob").fault.kind, RecordFault::Kind::Busy);
     end(child);
 
@@ -307,4 +314,23 @@ TEST_F(RecordBook, AFileLockedElsewhereIsWaitedForABoundedTime) {
     EXPECT_FALSE(stored.fault);
     EXPECT_EQ(stored.rank, 0);
     end(child);
+}
+
+// A file the system lets grow only part of the way (a size limit): the result is not stored,
+// the fault says why, and the file keeps every byte it had.
+TEST_F(RecordBook, AStoreThatCannotBeWrittenKeepsTheFile) {
+    // A short file: table 4 lies across its end.
+    const Bytes before = FileWithTable(4, {700, 600}).substr(0, 140 * 4 + 30);
+    WriteFile("rec.dat", before);
+    FileRecordBook book(m_dir.string(), 200ms);
+    StoreAnswer stored;
+    {
+        const write_limits::FileSizeLimit limit(140 * 4 + 80);
+        ASSERT_TRUE(limit.set());
+        stored = book.Store(false, 4, 800, "Bob");
+    }
+    EXPECT_EQ(stored.fault.kind, RecordFault::Kind::System);
+    EXPECT_EQ(stored.fault.Reason(), std::strerror(EFBIG));
+    EXPECT_EQ(stored.fault.path, PathOf("rec.dat"));
+    EXPECT_EQ(ReadFile("rec.dat"), before);
 }

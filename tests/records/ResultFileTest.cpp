@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "results/ResultFile.h"
+#include "tests/records/WriteLimits.h"
 
 namespace fs = std::filesystem;
 
@@ -641,6 +642,75 @@ TEST_F(RecordFile, AReaderNeverSeesAHalfMadeFile) {
         names.push_back(entry.path().filename().string());
     }
     EXPECT_EQ(names, std::vector<std::string>{"rec.dat"});
+}
+
+// A table the system takes only part of, or none of (a size limit on the files this process
+// writes, a full disk): the write is refused with the system's reason and the file keeps every
+// byte and its length; a write the limit does not touch still goes in.
+TEST_F(RecordFile, AWriteThatFailsLeavesTheFileAsItWas) {
+    struct Case {
+        const char* what;
+        std::size_t size;  // of the file before
+        int table;
+        rlim_t limit;
+        bool written;
+    };
+    const Case cases[] = {
+        {"cut short by the limit", 1420, 10, 1470, false},
+        {"stopped at its first byte", 1400, 10, 1400, false},
+        {"a whole file, written inside it", 4200, 5, 4200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes before;
+        for (std::size_t i = 0; i < c.size; ++i) {
+            before += static_cast<char>('a' + i % 26);
+        }
+        WriteBytes(before);
+        ASSERT_NE(Open(), nullptr);
+        ResultTable table;
+        FillTable(table, {900, 800});
+        bool written = false;
+        int error = 0;
+        {
+            const write_limits::FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.set());
+            errno = 0;
+            written = WriteResultTable(m_file, c.table, table);
+            error = errno;
+        }
+        Close();
+        EXPECT_EQ(written, c.written);
+        if (c.written) {
+            Bytes expected = before;
+            expected.replace(140 * static_cast<std::size_t>(c.table), 14, Record("N0", 900));
+            EXPECT_EQ(ReadBytes().substr(0, 140 * c.table + 14),
+                      expected.substr(0, 140 * c.table + 14));
+        } else {
+            EXPECT_EQ(error, EFBIG);
+            EXPECT_EQ(ReadBytes(), before);
+        }
+    }
+
+    // The same on a disk that is full: the table crosses into a block the disk cannot give.
+    const write_limits::SmallDisk disk(m_dir / "disk");
+    if (!disk.mounted()) {
+        std::printf("full-disk variant skipped: tmpfs cannot be mounted (%s)\n",
+                    disk.why().c_str());
+        return;
+    }
+    m_path = (m_dir / "disk" / "rec.dat").string();
+    const Bytes before(4000, 'x');
+    WriteBytes(before);
+    ASSERT_TRUE(disk.Fill());
+    ASSERT_NE(Open(), nullptr);
+    ResultTable table;
+    FillTable(table, {7});
+    errno = 0;
+    EXPECT_FALSE(WriteResultTable(m_file, 29, table));
+    EXPECT_EQ(errno, ENOSPC);
+    Close();
+    EXPECT_EQ(ReadBytes(), before);
 }
 
 // Held by another process: readers share, anything else waits for at most the given time and

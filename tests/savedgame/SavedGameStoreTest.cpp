@@ -9,9 +9,11 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +24,7 @@
 #include "engine/Random.h"
 #include "engine/SavedGame.h"
 #include "settings/SavedGameStore.h"
+#include "tests/records/WriteLimits.h"
 #include "tests/support/BoardText.h"
 
 namespace fs = std::filesystem;
@@ -355,6 +358,63 @@ TEST_F(StoreTest, TwoCopiesSavingAtOnce) {
     ASSERT_EQ(first.Load(p, s), Outcome::Loaded);
     EXPECT_EQ(s, other);
     // Nothing is left beside it by all those saves.
+    EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(m_folder), {}),
+              std::vector<fs::path>{File()});
+}
+
+// A save the system takes only part of, or none of: the saved game stays as it was, the save
+// says so in one line with the system's reason, and nothing is left beside it. Each size limit
+// stops the write at another point: before its first byte, inside it, one byte short.
+TEST_F(StoreTest, ASaveThatCannotBeWrittenKeepsTheSavedGame) {
+    SavedGameStore store = Store();
+    const CPuzzle kept = NewGame(kGame);
+    ASSERT_TRUE(store.Save(kept, kGame));
+    const std::string before = ReadFile(File());
+    ASSERT_EQ(before.size(), 119u);
+    const SavedGameSettings other{0, 0, -1, 1};
+    const CPuzzle lost = NewGame(other);
+
+    for (const rlim_t limit : {rlim_t{0}, rlim_t{40}, rlim_t{86}}) {
+        SCOPED_TRACE("limit " + std::to_string(limit));
+        lines.clear();
+        bool saved = true;
+        {
+            const write_limits::FileSizeLimit limited(limit);
+            ASSERT_TRUE(limited.set());
+            saved = store.Save(lost, other);
+        }
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("not saved: " + std::string(std::strerror(EFBIG))),
+                  std::string::npos)
+            << lines[0];
+        EXPECT_EQ(ReadFile(File()), before);
+        EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(m_folder), {}),
+                  std::vector<fs::path>{File()});
+    }
+    CPuzzle back;
+    SavedGameSettings settings;
+    ASSERT_EQ(store.Load(back, settings), Outcome::Loaded);
+    EXPECT_EQ(settings, kGame);
+}
+
+// The same on a full disk (a small tmpfs; it needs the right to mount).
+TEST_F(StoreTest, ASaveOnAFullDiskKeepsTheSavedGame) {
+    const write_limits::SmallDisk disk(m_folder);
+    if (!disk.mounted()) {
+        GTEST_SKIP() << "tmpfs cannot be mounted (" << disk.why()
+                     << "); the size-limit test covers the same";
+    }
+    SavedGameStore store = Store();
+    ASSERT_TRUE(store.Save(NewGame(kGame), kGame));
+    const std::string before = ReadFile(File());
+    ASSERT_TRUE(disk.Fill());
+    EXPECT_FALSE(
+        store.Save(NewGame(SavedGameSettings{0, 0, -1, 1}), SavedGameSettings{0, 0, -1, 1}));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(std::strerror(ENOSPC)), std::string::npos) << lines[0];
+    EXPECT_EQ(ReadFile(File()), before);
+    fs::remove(m_folder / "filler");
     EXPECT_EQ(std::vector<fs::path>(fs::directory_iterator(m_folder), {}),
               std::vector<fs::path>{File()});
 }

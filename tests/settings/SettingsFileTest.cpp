@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "settings/SettingsStore.h"
+#include "tests/records/WriteLimits.h"
 #include "tests/settings/Hex.h"
 
 namespace fs = std::filesystem;
@@ -235,4 +237,76 @@ TEST_F(SettingsFile, NameConfirmedInAnotherCopyIsOfferedByTheNextDialog) {
     ASSERT_EQ(RunProbe("write size " + ToHex("4")).status, 0);
     EXPECT_EQ(store->read("size"), "4");
     EXPECT_EQ(store->read("Name"), "       Bob");
+}
+
+namespace {
+
+// What this process writes to stderr while it lives, caught through a pipe (a file would be
+// cut by the size limit of the test below).
+class StderrCatcher {
+public:
+    StderrCatcher() {
+        std::fflush(stderr);
+        m_ok = ::pipe(m_pipe) == 0;
+        m_saved = ::dup(2);
+        if (m_ok) {
+            ::dup2(m_pipe[1], 2);
+        }
+    }
+    ~StderrCatcher() { Take(); }
+    std::string Take() {
+        if (m_saved < 0) {
+            return m_text;
+        }
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        m_saved = -1;
+        if (m_ok) {
+            ::close(m_pipe[1]);
+            char buf[512];
+            for (ssize_t n; (n = ::read(m_pipe[0], buf, sizeof buf)) > 0;) {
+                m_text.append(buf, static_cast<std::size_t>(n));
+            }
+            ::close(m_pipe[0]);
+        }
+        return m_text;
+    }
+
+private:
+    int m_pipe[2] = {-1, -1};
+    int m_saved = -1;
+    bool m_ok = false;
+    std::string m_text;
+};
+
+}  // namespace
+
+// A write the system does not take (a size limit on the files this process writes): the file
+// keeps what it held, the next run reads the old settings, and the write is reported in one line.
+TEST_F(SettingsFile, AWriteThatFailsKeepsTheFileAndSaysSo) {
+    auto store = settings::CreateUserSettingsStore();
+    store->write("size", "3");
+    store->write("Name", "       Ann");
+    const std::string before = ReadFile();
+    ASSERT_FALSE(before.empty());
+    std::string said;
+    {
+        const write_limits::FileSizeLimit limit(10);
+        ASSERT_TRUE(limit.set());
+        StderrCatcher catcher;
+        store->write("diff", "1");
+        said = catcher.Take();
+    }
+    EXPECT_EQ(ReadFile(), before);
+    EXPECT_EQ(NextRunGame(), "4 3 -1 0 0 0");
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(m_file.string()), std::string::npos) << said;
+    EXPECT_NE(said.find("diff not saved"), std::string::npos) << said;
+
+    // The next write that goes through is kept, and says nothing.
+    StderrCatcher quiet;
+    store->write("diff", "1");
+    EXPECT_EQ(quiet.Take(), "");
+    EXPECT_EQ(NextRunGame(), "4 3 1 0 0 0");
 }
