@@ -128,6 +128,11 @@ public:
         m_pixels += pixels;
         return m_images.emplace(key, std::move(scaled)).first->second;
     }
+    // Forgets every picture: at another ratio none of them is drawn again.
+    void Clear() {
+        m_images.clear();
+        m_pixels = 0;
+    }
 
 private:
     static constexpr qint64 kMaxPixels = 1 << 22;  // 16 MB of RGB32
@@ -192,6 +197,8 @@ void Surface::setRatio(qreal ratio) {
     if (ratio == m_ratio)
         return;
     m_ratio = ratio;
+    // The pictures scaled for the old ratio would only hold memory (up to 16 MB).
+    Scaled().Clear();
     if (m_image.isNull())
         return;
     QImage next = m_image
