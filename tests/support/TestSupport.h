@@ -18,7 +18,6 @@
 
 namespace test_support {
 
-
 // Records every sound started (while enabled); with `frames` set, also how many frames had been
 // shown at that moment.
 class RecordingSound : public platform::ISound {
