@@ -179,4 +179,19 @@ public:
 using test_support::SameCells;
 using test_support::Settled;
 
+// Readies the last turn of a game: test_support::kLastMoveBoard in play with (2,5) selected, and
+// the clock set so that the move onto (2,6) leaves no move. False when no such clock is found.
+inline bool ReadyTheLastTurn(PlayRig& rig) {
+    rig.MoveAway();
+    rig.UseRows(test_support::kLastMoveBoard, 15);
+    rig.ClickCell(2, 5);
+    const std::time_t clock = test_support::FindClock(
+        rig.board(), 2, 6, rig.v().settings().GameType(),
+        [](const test_support::TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
+    if (clock == 0)
+        return false;
+    g_clockNow = clock;
+    return true;
+}
+
 }  // namespace play_test

@@ -46,18 +46,10 @@ void PlayATurn(PlayRig& rig) {
     rig.ClickCell(0, 6);
 }
 
-// A turn that ends the game: the last move of test_support::kLastMoveBoard, at a clock for which
-// the refill leaves no move.
+// A turn that ends the game: the last move of test_support::kLastMoveBoard.
 bool PlayTheLastTurn(PlayRig& rig) {
-    rig.MoveAway();
-    rig.UseRows(test_support::kLastMoveBoard, 15);
-    rig.ClickCell(2, 5);
-    const std::time_t clock = test_support::FindClock(
-        rig.board(), 2, 6, rig.v().settings().GameType(),
-        [](const test_support::TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
-    if (clock == 0)
+    if (!ReadyTheLastTurn(rig))
         return false;
-    g_clockNow = clock;
     rig.ClickCell(2, 6);
     return true;
 }
@@ -160,14 +152,7 @@ private slots:
         QFile::remove(QStringLiteral("rec.dat"));
         PlayRig rig({{"diff", "0"}}, 768, timing::kFrameHoldMs, folder.kept);
         QVERIFY(rig.ok);
-        rig.MoveAway();
-        rig.UseRows(test_support::kLastMoveBoard, 15);
-        rig.ClickCell(2, 5);
-        const std::time_t clock = test_support::FindClock(
-            rig.board(), 2, 6, 0,
-            [](const test_support::TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
-        QVERIFY(clock != 0);
-        g_clockNow = clock;
+        QVERIFY(ReadyTheLastTurn(rig));
         ModalDriver driver([](QWidget* modal) {
             auto* name = modal->findChild<QLineEdit*>();
             QVERIFY(name != nullptr);

@@ -340,13 +340,7 @@ private slots:
     void inputDuringTheLastCascadeIsDropped() {
         PlayRig rig({{"diff", "0"}}, 768, timing::kFrameHoldMs);
         QVERIFY(rig.ok);
-        rig.MoveAway();
-        rig.UseRows(kLastMoveBoard, 15);
-        rig.ClickCell(2, 5);
-        const std::time_t clock = FindClock(
-            rig.board(), 2, 6, 0, [](const TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
-        QVERIFY(clock != 0);
-        g_clockNow = clock;
+        QVERIFY(ReadyTheLastTurn(rig));
         ModalDriver driver([](QWidget* modal) { modal->close(); });
         rig.Press(rig.CellCentre(2, 6));
         QVERIFY(rig.Busy());
@@ -367,13 +361,7 @@ private slots:
     void blinkStartsAfreshAfterTheEndOfAGame() {
         PlayRig rig({{"diff", "0"}});
         QVERIFY(rig.ok);
-        rig.MoveAway();
-        rig.UseRows(kLastMoveBoard, 15);
-        rig.ClickCell(2, 5);
-        const std::time_t clock = FindClock(
-            rig.board(), 2, 6, 0, [](const TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
-        QVERIFY(clock != 0);
-        g_clockNow = clock;
+        QVERIFY(ReadyTheLastTurn(rig));
         ModalDriver driver([&rig](QWidget* modal) {
             rig.v().Blink();
             rig.v().Blink();
