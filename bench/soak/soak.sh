@@ -7,13 +7,13 @@
 # the help window are closed and the zoom is back at its actual size (then again after 5 s of
 # rest). Run by hand; not part of the tests.
 # Usage: bench/soak/soak.sh [MINUTES] (5 unless given)
-# The game comes from $BUILD_DIR, build-release (a Release build made here) if unset. Set
+# The game comes from $BUILD_DIR, build/bench (the bench preset's Release build) if unset. Set
 # HEAPTRACK=1 to run the game under heaptrack (its file is named at the end), SMAPS_DIR to keep
 # the game's /proc smaps at each figure.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 minutes=${1:-5}
-build=${BUILD_DIR:-build-release}
+build=${BUILD_DIR:-build/bench}
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -22,7 +22,11 @@ for tool in Xvfb xdotool; do
     fi
 done
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBIX_BUILD_TESTS=OFF >/dev/null
+    if [ -z "${BUILD_DIR:-}" ]; then
+        cmake --preset bench >/dev/null
+    else
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBIX_BUILD_TESTS=OFF >/dev/null
+    fi
 fi
 cmake --build "$build" --target quorbix >/dev/null
 game=$(cd "$build" && pwd)/app/quorbix
