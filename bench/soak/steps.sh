@@ -2,13 +2,17 @@
 # The same memory figures as soak.sh for a fixed sequence, so two builds can be compared step by
 # step: the help window opened and closed five times, the best results five times, the zoom
 # taken to its largest and back to the actual size three times. Run by hand.
-# Usage: bench/soak/steps.sh (the game from $BUILD_DIR, build-release unless set; built as in
+# Usage: bench/soak/steps.sh (the game from $BUILD_DIR, build/bench unless set; built as in
 # soak.sh)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=${BUILD_DIR:-build-release}
+build=${BUILD_DIR:-build/bench}
 if [ ! -f "$build/CMakeCache.txt" ]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBIX_BUILD_TESTS=OFF >/dev/null
+    if [ -z "${BUILD_DIR:-}" ]; then
+        cmake --preset bench >/dev/null
+    else
+        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBIX_BUILD_TESTS=OFF >/dev/null
+    fi
 fi
 cmake --build "$build" --target quorbix >/dev/null
 game=$(cd "$build" && pwd)/app/quorbix
