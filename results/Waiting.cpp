@@ -3,9 +3,19 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
+#include <QTimer>
+#include <atomic>
 #include <thread>
 
 namespace results {
+
+namespace {
+
+// How often the waiting loop looks whether the work is done: far below what a player notices,
+// and a record-file call without a lock held elsewhere takes well under a millisecond anyway.
+constexpr int kLookMs = 5;
+
+}  // namespace
 
 void RunWhileWaiting(const std::function<void()>& work) {
     QCoreApplication* app = QCoreApplication::instance();
@@ -13,14 +23,24 @@ void RunWhileWaiting(const std::function<void()>& work) {
         work();
         return;
     }
-    QEventLoop loop;
+    // The worker only sets a flag; the loop looks at it a few times a millisecond's worth and
+    // ends itself. Nothing of Qt's crosses the threads, so the hand-over is one the sanitizers
+    // can see (an atomic flag, then the join).
+    std::atomic<bool> done{false};
     std::thread worker([&] {
         work();
-        // Queued: the loop ends from its own thread, after it has started.
-        QMetaObject::invokeMethod(
-            &loop, [&loop] { loop.quit(); }, Qt::QueuedConnection);
+        done.store(true, std::memory_order_release);
     });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(kLookMs);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done.load(std::memory_order_acquire))
+            loop.quit();
+    });
+    look.start();
+    if (!done.load(std::memory_order_acquire))
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
 }
 
