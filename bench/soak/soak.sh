@@ -13,7 +13,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 minutes=${1:-5}
-build=${BUILD_DIR:-build/bench}
 
 for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
@@ -21,37 +20,10 @@ for tool in Xvfb xdotool; do
         exit 1
     fi
 done
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    if [ -z "${BUILD_DIR:-}" ]; then
-        cmake --preset bench >/dev/null
-    else
-        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBIX_BUILD_TESTS=OFF >/dev/null
-    fi
-fi
-cmake --build "$build" --target quorbix >/dev/null
-game=$(cd "$build" && pwd)/app/quorbix
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/quorbix-soak.XXXXXX")
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-pid=
-cleanup() {
-    set +e
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
-    kill $xvfb 2>/dev/null
-    wait $xvfb 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-export DISPLAY=:$(cat "$work/display")
+# shellcheck source=bench/soak/common.sh
+. bench/soak/common.sh
+build_game
+start_xvfb soak 1280x1024x24
 
 home=$work/home
 mkdir -p "$home/config" "$home/data" "$home/state" "$home/cache" "$home/runtime"

@@ -6,38 +6,10 @@
 # soak.sh)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-build=${BUILD_DIR:-build/bench}
-if [ ! -f "$build/CMakeCache.txt" ]; then
-    if [ -z "${BUILD_DIR:-}" ]; then
-        cmake --preset bench >/dev/null
-    else
-        cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORBIX_BUILD_TESTS=OFF >/dev/null
-    fi
-fi
-cmake --build "$build" --target quorbix >/dev/null
-game=$(cd "$build" && pwd)/app/quorbix
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/quorbix-steps.XXXXXX")
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-pid=
-cleanup() {
-    set +e
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
-    kill $xvfb 2>/dev/null
-    wait $xvfb 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-export DISPLAY=:$(cat "$work/display")
+# shellcheck source=bench/soak/common.sh
+. bench/soak/common.sh
+build_game
+start_xvfb steps 1920x1200x24
 home=$work/home
 mkdir -p "$home/runtime"
 chmod 700 "$home/runtime"
