@@ -45,9 +45,11 @@ bool IsRegular(const struct stat& info) {
     return false;
 }
 
-bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
+// Writes all bytes, at `offset` (pwrite) or, for a negative offset, where the file stands
+// (write); false with errno set when the system took only part of them.
+bool WriteAll(int fd, const unsigned char* bytes, std::size_t size, off_t offset = -1) {
     while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
+        const ssize_t n = offset < 0 ? ::write(fd, bytes, size) : ::pwrite(fd, bytes, size, offset);
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -59,26 +61,9 @@ bool WriteAll(int fd, const unsigned char* bytes, std::size_t size) {
         }
         bytes += n;
         size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Writes all bytes at `offset`; false with errno set when the system took only part of them.
-bool PwriteAll(int fd, const unsigned char* bytes, std::size_t size, off_t offset) {
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, bytes, size, offset);
-        if (n < 0 && errno == EINTR) {
-            continue;
+        if (offset >= 0) {
+            offset += n;
         }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-        offset += n;
     }
     return true;
 }
@@ -305,13 +290,13 @@ bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table)
     const off_t oldSize = info.st_size;
     const ssize_t had = PreadAll(fd, before, sizeof before, offset);
     // A table beyond the end of a short file extends it.
-    if (PwriteAll(fd, bytes, sizeof bytes, offset) && ::fdatasync(fd) == 0) {
+    if (WriteAll(fd, bytes, sizeof bytes, offset) && ::fdatasync(fd) == 0) {
         std::fseek(file, offset + kTableBytes, SEEK_SET);
         return true;
     }
     const int error = errno;
     if (had > 0) {
-        PwriteAll(fd, before, static_cast<std::size_t>(had), offset);
+        WriteAll(fd, before, static_cast<std::size_t>(had), offset);
     }
     if (oldSize < offset + kTableBytes) {
         static_cast<void>(::ftruncate(fd, oldSize));
