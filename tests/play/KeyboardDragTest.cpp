@@ -35,10 +35,8 @@ void Key(PlayRig& rig, Qt::Key key, int times = 1) {
 
 // The keyboard cursor's cell; (-1, -1) while it is hidden.
 QPoint Cursor(PlayRig& rig) {
-    const QRect r = rig.v().CursorRect();
-    const std::optional<render::Cell> cell = render::CellAtPixel(
-        r.x(), r.y(), rig.board().Cols(), rig.board().Rows(), rig.v().TileSize());
-    return r.isNull() || !cell ? QPoint(-1, -1) : QPoint(cell->x, cell->y);
+    const std::optional<render::Cell> cell = rig.v().Cursor();
+    return cell ? QPoint(cell->x, cell->y) : QPoint(-1, -1);
 }
 
 // What the screen shows of a view rectangle, and what the surface holds there.
