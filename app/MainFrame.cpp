@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "a11y/AccessibleBoard.h"
 #include "app/AboutDlg.h"
 #include "app/SizeStates.h"
 #include "engine/Ranges.h"
@@ -64,6 +65,8 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_pView = new CMyQuorbixView(services, edge);
+    // The view described to screen readers before anything is said about it.
+    a11y::InstallAccessibleBoard(*m_pView);
     layout->addWidget(m_pView);
     setCentralWidget(edge);
 

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "app/LateSound.h"
-#include "settings/SavedGameStore.h"
+#include "savedgame/SavedGameStore.h"
 #include "settings/SettingsStore.h"
 
 class CMainFrame;

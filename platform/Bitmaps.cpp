@@ -55,14 +55,25 @@ QImage BuiltIn(const res::RawPicture& raw) {
     return image;
 }
 
-// The picture drawn at a scale, which says so in its device pixel ratio (a painter then draws it
-// at its logical size).
-QImage Load(int resourceId, int scale) {
+// The picture of a resource drawn at a scale, as the program holds it: built in, or a PNG among
+// the embedded resources.
+QImage Stored(int resourceId, int scale) {
     const std::string path = res::BitmapPathAtScale(resourceId, scale);
     if (path.empty())
         return QImage();
     const res::RawPicture* raw = res::FindRawPicture(path);
-    QImage image = Decode(raw ? BuiltIn(*raw) : ReadPng(QString::fromStdString(path)));
+    return raw ? BuiltIn(*raw) : ReadPng(QString::fromStdString(path));
+}
+
+Bitmaps::Source& CurrentSource() {
+    static Bitmaps::Source source = Stored;
+    return source;
+}
+
+// The picture drawn at a scale, which says so in its device pixel ratio (a painter then draws it
+// at its logical size).
+QImage Load(int resourceId, int scale) {
+    QImage image = Decode(CurrentSource()(resourceId, scale));
     image.setDevicePixelRatio(scale);
     return image;
 }
@@ -147,23 +158,22 @@ const QImage& Bitmaps::AtScale(int resourceId, qreal scale) {
     return e.atScale.emplace(key, std::move(scaled)).first->second;
 }
 
-void Bitmaps::Override(int resourceId, QImage image, int scale) {
-    if (scale < 1 || scale > res::kMaxScale)
-        return;
+Bitmaps::Source Bitmaps::SetSource(Source source) {
+    const Source before = CurrentSource();
+    CurrentSource() = source != nullptr ? source : Stored;
+    return before;
+}
+
+void Bitmaps::Reload(int resourceId) {
     auto& cache = Cache();
     auto found = cache.find(resourceId);
-    Entry& e = found != cache.end() ? found->second : cache[resourceId];
+    if (found == cache.end())
+        return;  // read from the source when first asked for
+    Entry& e = found->second;
+    e.bitmap = Bitmap(Load(resourceId, 1), resourceId);
+    for (std::optional<QImage>& slot : e.drawn)
+        slot.reset();
     e.atScale.clear();
-    if (scale == 1) {
-        e.bitmap = Bitmap(Decode(image), resourceId);
-        for (std::optional<QImage>& slot : e.drawn)
-            slot = QImage();
-    } else {
-        if (found == cache.end())
-            e.bitmap = Bitmap(Load(resourceId, 1), resourceId);
-        e.drawn[scale] = Decode(image);
-        e.drawn[scale]->setDevicePixelRatio(scale);
-    }
 }
 
 void Bitmaps::Forget() {

@@ -59,11 +59,17 @@ public:
     // QPainter draws it at the bitmap's logical size. A null image for an unknown number.
     static const QImage& AtScale(int resourceId, qreal scale);
 
-    // For tests: the picture that Get returns for a number from now on (a null image makes the
-    // number draw nothing). Installing the 1x picture drops the number's larger pictures, so the
-    // test's picture is what shows at every ratio; a scale of 2 or 3 installs a larger picture
-    // beside it. Forget drops every cached and installed picture.
-    static void Override(int resourceId, QImage image, int scale = 1);
+    // Where the pictures come from: the picture of a resource number as drawn at a scale of 1, 2
+    // or 3, undecoded, or a null image when there is none. The default reads the pictures built
+    // into the program and the embedded resources.
+    using Source = QImage (*)(int resourceId, int scale);
+    // Reads the pictures from `source` from now on (null: the default) and returns the source
+    // used before. Pictures read already stay until they are read again or forgotten.
+    static Source SetSource(Source source);
+    // Reads the pictures of a resource number again from the source, in place: a bitmap handed
+    // out before shows the new picture.
+    static void Reload(int resourceId);
+    // Drops every picture read so far; each is read from the source again when next asked for.
     static void Forget();
 };
 

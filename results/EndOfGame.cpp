@@ -3,12 +3,12 @@
 #include <QMessageBox>
 #include <string>
 
+#include "platform/FreedMemory.h"
 #include "platform/Sound.h"
-#include "results/Cp1252.h"
+#include "records/Cp1252.h"
+#include "records/RecordBook.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
-#include "results/FreedMemory.h"
-#include "results/RecordBook.h"
 #include "results/Waiting.h"
 
 namespace {
@@ -125,7 +125,7 @@ void RunEndOfGame(QWidget* parent, const EndOfGameServices& services, bool tourn
                   int sizeIndex, int difficulty, std::int32_t result) {
     // When this returns the dialogs are gone; their memory goes back to the system.
     struct Release {
-        ~Release() { results::ReleaseFreedMemoryLater(); }
+        ~Release() { platform::ReleaseFreedMemoryLater(); }
     } release;
     const int tableIndex = ResultTableIndex(sizeIndex, difficulty + 1);
     const RankAnswer rank =

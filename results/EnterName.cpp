@@ -7,7 +7,7 @@
 #include <climits>
 
 #include "platform/Sound.h"
-#include "results/Cp1252.h"
+#include "records/Cp1252.h"
 #include "settings/SettingsStore.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <cstring>
 #include <string_view>
 
-#include "results/Cp1252.h"
+#include "platform/FreedMemory.h"
+#include "records/Cp1252.h"
+#include "records/RecordBook.h"
 #include "results/Finish.h"
-#include "results/FreedMemory.h"
-#include "results/RecordBook.h"
 #include "results/Waiting.h"
 
 namespace {
@@ -106,7 +106,7 @@ CHighRes::CHighRes(IRecordBook& records, int sizeIndex, int diffIndex, int tourn
 }
 
 CHighRes::~CHighRes() {
-    results::ReleaseFreedMemoryLater();
+    platform::ReleaseFreedMemoryLater();
 }
 
 void CHighRes::CheckSizeButton() {

@@ -1,22 +1,10 @@
-// The in-memory store and the reading of the six game settings.
+// The reading of the six game settings.
 #include "settings/SettingsStore.h"
 
 #include <climits>
 #include <cstdlib>
 
 namespace settings {
-
-std::optional<std::string> MemorySettingsStore::read(std::string_view name) const {
-    auto it = values.find(name);
-    if (it == values.end()) {
-        return std::nullopt;
-    }
-    return it->second;
-}
-
-void MemorySettingsStore::write(std::string_view name, std::string_view text) {
-    values.insert_or_assign(std::string(name), std::string(text));
-}
 
 int ParseInt(std::string_view text) {
     std::size_t i = 0;

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,14 +16,6 @@ public:
     virtual std::optional<std::string> read(std::string_view name) const = 0;
     // Creates or replaces. A failed write is ignored.
     virtual void write(std::string_view name, std::string_view text) = 0;
-};
-
-// In memory, for tests.
-class MemorySettingsStore : public ISettingsStore {
-public:
-    std::optional<std::string> read(std::string_view name) const override;
-    void write(std::string_view name, std::string_view text) override;
-    std::map<std::string, std::string, std::less<>> values;
 };
 
 // The real store on QSettings in its native format (organisation "Velmont", application

@@ -1,9 +1,9 @@
 // The end of a game (simple and tournament) and the two best-results dialogs: the view hands
 // the game's result to the end-of-game sequence of results/, and the best-results dialog the
 // record book of the current folder; neither touches a file here.
+#include "records/RecordBook.h"
 #include "results/EndOfGame.h"
 #include "results/HighRes.h"
-#include "results/RecordBook.h"
 #include "view/MyQuorbixView.h"
 
 // The dialogs and the stored entry; the session starts the new game afterwards.

@@ -9,7 +9,7 @@
 #include "platform/Timings.h"
 #include "render/Layout.h"
 #include "render/PuzzleDraw.h"
-#include "settings/SavedGameStore.h"
+#include "savedgame/SavedGameStore.h"
 
 namespace {
 

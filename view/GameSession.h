@@ -16,7 +16,7 @@
 
 #include "engine/Puzzle.h"
 #include "platform/Surface.h"
-#include "settings/SavedGameWriter.h"
+#include "savedgame/SavedGameWriter.h"
 #include "settings/SessionSettings.h"
 #include "view/BoardInput.h"
 #include "view/Commands.h"

@@ -9,7 +9,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "results/FreedMemory.h"
+#include "platform/FreedMemory.h"
 
 namespace {
 constexpr const char* kContentsFile = ":/help/index.html";
@@ -44,7 +44,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     // Closed, it is gone with its pages and its picture of the window, and the memory they
     // held goes back to the system; the next Help makes it again.
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(this, &QObject::destroyed, [] { results::ReleaseFreedMemoryLater(); });
+    connect(this, &QObject::destroyed, [] { platform::ReleaseFreedMemoryLater(); });
 
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);

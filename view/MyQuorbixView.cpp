@@ -17,7 +17,6 @@
 #include <cmath>
 
 #include "render/Layout.h"
-#include "view/AccessibleBoard.h"
 #include "view/HelpWindow.h"
 
 namespace {
@@ -58,9 +57,6 @@ CMyQuorbixView::CMyQuorbixView(const ViewServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_session(services, *this) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    // Before the first accessibility event, so the view is described as the game it shows.
-    InstallAccessibleBoard(*this);
-    setAccessibleName(QStringLiteral("Quorbix board"));
     // The surface covers every pixel: no erase before a paint.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

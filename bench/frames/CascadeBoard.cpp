@@ -5,7 +5,7 @@
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
 #include "engine/Ranges.h"
-#include "engine/SavedGame.h"
+#include "savedgame/SavedGame.h"
 
 namespace frames {
 

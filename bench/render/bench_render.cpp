@@ -11,6 +11,7 @@
 #include "render/Layout.h"
 #include "render/PuzzleDraw.h"
 #include "res/ResourceTable.h"
+#include "tests/support/doubles/BitmapOverrides.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool EnsurePictures() {
         for (int y = 0; y < e.height; ++y)
             for (int x = 0; x < e.width; ++x)
                 image.setPixel(x, y, (x / 5 + y / 5) % 2);
-        platform::Bitmaps::Override(e.id, image);
+        test_support::OverrideBitmap(e.id, image);
     }
     return real;
 }

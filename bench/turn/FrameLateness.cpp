@@ -17,6 +17,7 @@
 #include "platform/Timings.h"
 #include "render/Layout.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/Commands.h"
 #include "view/MyQuorbixView.h"
 

@@ -19,6 +19,7 @@
 #include "platform/Sound.h"
 #include "render/Layout.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/MyQuorbixView.h"
 
 namespace {

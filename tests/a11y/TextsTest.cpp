@@ -3,7 +3,7 @@
 // forms, a swap toward a cell that is no neighbour) are here.
 #include <gtest/gtest.h>
 
-#include "view/AccessibleBoard.h"
+#include "a11y/AccessibleTexts.h"
 
 namespace {
 

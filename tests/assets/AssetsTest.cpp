@@ -18,6 +18,7 @@
 #include "platform/Bitmaps.h"
 #include "res/RawPictures.h"
 #include "res/ResourceTable.h"
+#include "tests/support/doubles/BitmapOverrides.h"
 
 namespace {
 
@@ -258,13 +259,13 @@ TEST(Bitmaps, BuiltInPicturesAreTheirPngsDrawnInPlace) {
         EXPECT_EQ(builtIn.constBits(), raw->pixels) << "copied instead of drawn in place";
 
         // The same picture read from its PNG, through the game's own preparation.
-        platform::Bitmaps::Override(e.id, platform::ReadPng(QString::fromLatin1(e.path)));
+        test_support::OverrideBitmap(e.id, platform::ReadPng(QString::fromLatin1(e.path)));
         const QImage decoded = platform::Bitmaps::Get(e.id).image();
         ASSERT_FALSE(decoded.isNull());
         EXPECT_NE(decoded.constBits(), raw->pixels);
         EXPECT_TRUE(builtIn == decoded) << "differs from its PNG";
     }
-    platform::Bitmaps::Forget();
+    test_support::ForgetBitmaps();
     // Larger scales and unknown paths are not built in.
     EXPECT_EQ(res::FindRawPicture(res::BitmapPathAtScale(entries[0].id, 2)), nullptr);
     EXPECT_EQ(res::FindRawPicture(""), nullptr);

@@ -18,6 +18,8 @@
 #include "results/HighRes.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/EndgameSupport.h"
+#include "tests/support/doubles/BitmapOverrides.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 
 using namespace test_support;
 
@@ -67,7 +69,7 @@ class DialogsTest : public QObject {
 
 private slots:
     void init() {
-        platform::Bitmaps::Forget();
+        test_support::ForgetBitmaps();
         m_folder.emplace();
     }
     void cleanup() { m_folder.reset(); }
@@ -257,8 +259,8 @@ private slots:
         QFETCH(bool, nameDialog);
         QFETCH(int, result);
         QFETCH(QString, caption);
-        platform::Bitmaps::Override(139, Solid(qRgb(200, 0, 0)));
-        platform::Bitmaps::Override(140, Solid(qRgb(0, 200, 0)));
+        test_support::OverrideBitmap(139, Solid(qRgb(200, 0, 0)));
+        test_support::OverrideBitmap(140, Solid(qRgb(0, 200, 0)));
 
         std::unique_ptr<QDialog> dialog;
         CBitmapOkButton* ok = nullptr;

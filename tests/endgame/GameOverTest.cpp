@@ -22,6 +22,7 @@
 #include "tests/support/BoardText.h"
 #include "tests/support/EndgameSupport.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/Commands.h"
 #include "view/MyQuorbixView.h"
 

@@ -15,12 +15,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/SavedGame.h"
-#include "results/Cp1252.h"
-#include "results/RecordBook.h"
-#include "results/ResultFile.h"
+#include "records/Cp1252.h"
+#include "records/RecordBook.h"
+#include "records/ResultFile.h"
+#include "savedgame/SavedGame.h"
 #include "settings/SessionSettings.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 
 #include "tests/play/PlayRig.h"
+#include "tests/support/doubles/BitmapOverrides.h"
 #include "view/Commands.h"
 #include "view/HelpWindow.h"
 
@@ -153,7 +154,7 @@ private slots:
             for (int kind = 0; kind < 15; ++kind)
                 painter.fillRect(40 * kind, 0, 40, 40, QColor(TileColour(kind, 10 * k)));
             painter.end();
-            platform::Bitmaps::Override(kStrips[k], image);
+            test_support::OverrideBitmap(kStrips[k], image);
         }
         const CPuzzle& b = rig.board();
         const QPoint cell = rig.CellCentre(3, 3);

@@ -26,10 +26,12 @@
 #include "engine/Random.h"
 #include "platform/Bitmaps.h"
 #include "platform/Sound.h"
-#include "settings/SavedGameStore.h"
+#include "savedgame/SavedGameStore.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/BoardText.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/doubles/BitmapOverrides.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/MyQuorbixView.h"
 
 namespace play_test {
@@ -60,7 +62,7 @@ inline QImage Solid(int w, int h, QRgb colour) {
 inline void InstallFaces() {
     for (int face = 142; face <= 164; ++face)
         if (face != 155)
-            platform::Bitmaps::Override(face, Solid(64, 64, FaceColour(face)));
+            test_support::OverrideBitmap(face, Solid(64, 64, FaceColour(face)));
 }
 
 inline constexpr int kStrips[8] = {157, 158, 159, 165, 166, 167, 172, 174};
@@ -72,7 +74,7 @@ inline void InstallStrips(int shade) {
         for (int k = 0; k < 15; ++k)
             painter.fillRect(40 * k, 0, 40, 40, QColor(TileColour(k, shade)));
         painter.end();
-        platform::Bitmaps::Override(strip, image);
+        test_support::OverrideBitmap(strip, image);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "tests/play/PlayRig.h"
+#include "tests/support/doubles/BitmapOverrides.h"
 
 using namespace play_test;
 
@@ -185,7 +186,7 @@ private slots:
         const QPoint cell = rig.CellCentre(3, 3);
         const QRgb tileBefore = rig.Pixel(cell.x(), cell.y());
         InstallStrips(50);
-        platform::Bitmaps::Override(142, Solid(64, 64, qRgb(1, 2, 3)));
+        test_support::OverrideBitmap(142, Solid(64, 64, qRgb(1, 2, 3)));
         const CPuzzle before = rig.board();
         FrameCounter counter(&rig.w());
 

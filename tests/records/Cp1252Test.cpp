@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "results/Cp1252.h"
+#include "records/Cp1252.h"
 
 TEST(Cp1252, BytesAndCharacters) {
     struct Case {

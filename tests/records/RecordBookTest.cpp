@@ -17,7 +17,7 @@
 #include <iterator>
 #include <string>
 
-#include "results/RecordBook.h"
+#include "records/RecordBook.h"
 #include "tests/records/WriteLimits.h"
 
 namespace fs = std::filesystem;

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "results/ResultFile.h"
+#include "records/ResultFile.h"
 #include "tests/records/WriteLimits.h"
 
 namespace fs = std::filesystem;

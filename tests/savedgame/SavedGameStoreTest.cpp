@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "engine/Random.h"
-#include "engine/SavedGame.h"
-#include "settings/SavedGameStore.h"
+#include "savedgame/SavedGame.h"
+#include "savedgame/SavedGameStore.h"
 #include "tests/records/WriteLimits.h"
 #include "tests/support/BoardText.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
-#include "engine/SavedGame.h"
+#include "savedgame/SavedGame.h"
 #include "tests/support/BoardText.h"
 
 using engine::SavedGameBytes;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Puzzle.h"
-#include "settings/SavedGameWriter.h"
+#include "savedgame/SavedGameWriter.h"
 
 namespace {
 

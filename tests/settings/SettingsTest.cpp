@@ -8,6 +8,7 @@
 
 #include "settings/SessionSettings.h"
 #include "settings/SettingsStore.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 
 using settings::GameSettings;
 using settings::MemorySettingsStore;

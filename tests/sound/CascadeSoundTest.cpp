@@ -14,6 +14,7 @@
 #include "tests/support/BoardText.h"
 #include "tests/support/PulseRig.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/MyQuorbixView.h"
 
 using namespace std::chrono_literals;

@@ -24,8 +24,8 @@
 #include <string_view>
 #include <vector>
 
-#include "results/RecordBook.h"
-#include "results/ResultFile.h"
+#include "records/RecordBook.h"
+#include "records/ResultFile.h"
 #include "tests/support/TestSupport.h"
 
 namespace test_support {

@@ -14,6 +14,7 @@
 #include "render/ToolbarDraw.h"
 #include "res/ResourceTable.h"
 #include "tests/support/BoardText.h"
+#include "tests/support/doubles/BitmapOverrides.h"
 
 using platform::Surface;
 using test_support::Edit;
@@ -462,7 +463,7 @@ private slots:
         for (int y = 0; y < 80; ++y)
             for (int x = 0; x < 1200; ++x)  // fine stripes, which an enlarged 1x cannot show
                 big.setPixel(x, y, 0xFF000000u | ((x % 2 ? 0x204060u : 0xC0A080u) + x / 80));
-        platform::Bitmaps::Override(res::kTilesBright, big, 2);
+        test_support::OverrideBitmap(res::kTilesBright, big, 2);
         CPuzzle p = Board(7);
         Surface s = CanvasAt(p, tile, 2);
         Drawing(p, tile, s).Draw();
@@ -479,7 +480,7 @@ private slots:
     // The same with the game's own pictures: a cell at ratio 2 is the embedded 2x strip's
     // picture, pixel for pixel.
     void embeddedTilesAtRatioTwo() {
-        platform::Bitmaps::Forget();
+        test_support::ForgetBitmaps();
         CPuzzle p = Board(7);
         p.SetTileset(7);  // its strip is res::kTilesCountry
         Surface s = CanvasAt(p, 40, 2);
@@ -574,8 +575,8 @@ private slots:
         const int w = 436;
         for (int i = 0; i < render::kToolbarButtons; ++i) {
             const int face = render::ToolbarFace(i, {}, false);
-            platform::Bitmaps::Override(face, art::Solid(64, 64, 0x100000u * (i + 1)));
-            platform::Bitmaps::Override(face, art::Solid(128, 128, 0x100001u * (i + 1)), 2);
+            test_support::OverrideBitmap(face, art::Solid(64, 64, 0x100000u * (i + 1)));
+            test_support::OverrideBitmap(face, art::Solid(128, 128, 0x100001u * (i + 1)), 2);
         }
         Surface s;
         s.setRatio(ratio);

@@ -13,6 +13,7 @@
 #include "platform/Sound.h"
 #include "settings/SettingsStore.h"
 #include "tests/support/TestServices.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/Commands.h"
 
 namespace {

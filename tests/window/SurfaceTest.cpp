@@ -6,6 +6,7 @@
 
 #include "platform/Bitmaps.h"
 #include "platform/Surface.h"
+#include "tests/support/doubles/BitmapOverrides.h"
 
 using platform::Bitmap;
 using platform::Bitmaps;
@@ -141,11 +142,11 @@ private slots:
         for (std::uint32_t rgb : {0x102030u, 0x405060u, 0x102030u}) {
             QImage image(40, 40, QImage::Format_RGB32);
             image.fill(QColor::fromRgb(0xFF000000u | rgb));
-            Bitmaps::Override(7001, image);
+            test_support::OverrideBitmap(7001, image);
             s.stretch(Bitmaps::Get(7001), 0, 0, 40, 40, 0, 0, 30, 30);
             QCOMPARE(s.pixel(15, 15), rgb);
         }
-        Bitmaps::Forget();
+        test_support::ForgetBitmaps();
     }
 
     void stretchOfNothingDrawsNothing() {
@@ -264,9 +265,9 @@ private slots:
         Surface s;
         s.setRatio(ratio);
         s.resize(50, 40, 0);
-        Bitmaps::Override(7200, Noise(50, 40, 1));
-        Bitmaps::Override(7200, Noise(100, 80, 2), 2);
-        Bitmaps::Override(7200, Noise(150, 120, 3), 3);
+        test_support::OverrideBitmap(7200, Noise(50, 40, 1));
+        test_support::OverrideBitmap(7200, Noise(100, 80, 2), 2);
+        test_support::OverrideBitmap(7200, Noise(150, 120, 3), 3);
         s.copy(Bitmaps::Get(7200), 0, 0, 50, 40, 0, 0);
         const QImage before = s.image().copy();
         s.invert(7, 5, 13, 3);
@@ -282,7 +283,7 @@ private slots:
         s.invert(45, 35, 20, 20);  // clipped at the far edges
         QCOMPARE(Device(s, s.image().width() - 1, s.image().height() - 1),
                  (before.pixel(before.width() - 1, before.height() - 1) & 0xFFFFFFu) ^ 0xFFFFFFu);
-        Bitmaps::Forget();
+        test_support::ForgetBitmaps();
     }
 
     // Single pixels keep their logical meaning: a write covers the logical pixel's device
@@ -330,9 +331,9 @@ private slots:
                                       QColor::fromRgb(0xFF000000u | right));
             return image;
         };
-        Bitmaps::Override(7300, strip(1, 0xFF0000));
-        Bitmaps::Override(7300, strip(2, 0x00FF00), 2);
-        Bitmaps::Override(7300, strip(3, 0x0000FF), 3);
+        test_support::OverrideBitmap(7300, strip(1, 0xFF0000));
+        test_support::OverrideBitmap(7300, strip(2, 0x00FF00), 2);
+        test_support::OverrideBitmap(7300, strip(3, 0x0000FF), 3);
         const Bitmap source = fromResource ? Bitmaps::Get(7300) : Bitmap(strip(1, 0xFF0000));
         Surface s;
         s.setRatio(ratio);
@@ -344,15 +345,15 @@ private slots:
         for (int y = d.top() - 1; y <= d.bottom() + 1; ++y)
             for (int x = d.left() - 1; x <= d.right() + 1; ++x)
                 QCOMPARE(Device(s, x, y), d.contains(x, y) ? colour : 0u);
-        Bitmaps::Forget();
+        test_support::ForgetBitmaps();
     }
 
     // At ratio 2 the copy is the 2x picture pixel for pixel, and a stretch to 30 pixels is the
     // 2x picture reduced to 60, not the 1x enlarged.
     void copyAtRatioTwoIsThe2xPicturePixelForPixel() {
-        Bitmaps::Override(7400, Noise(80, 40, 5));
+        test_support::OverrideBitmap(7400, Noise(80, 40, 5));
         const QImage big = Noise(160, 80, 6);
-        Bitmaps::Override(7400, big, 2);
+        test_support::OverrideBitmap(7400, big, 2);
         Surface s;
         s.setRatio(2);
         s.resize(100, 100, 0);
@@ -366,12 +367,12 @@ private slots:
         for (int y = 0; y < 60; ++y)
             for (int x = 0; x < 60; ++x)
                 QCOMPARE(Device(s, 100 + x, 100 + y), want.pixel(x, y) & 0xFFFFFFu);
-        Bitmaps::Forget();
+        test_support::ForgetBitmaps();
     }
 
     // The embedded pictures at any scale: drawn at 2 and 3, reduced from the larger between.
     void embeddedPicturesAtAScale() {
-        Bitmaps::Forget();
+        test_support::ForgetBitmaps();
         const int digits = 162;
         QCOMPARE(Bitmaps::AtScale(digits, 1).size(), QSize(200, 20));
         QCOMPARE(Bitmaps::AtScale(digits, 2).size(), QSize(400, 40));
@@ -392,7 +393,7 @@ private slots:
                 .convertToFormat(QImage::Format_RGB32);
         QCOMPARE(two.size(), enlarged.size());
         QVERIFY(two != enlarged);
-        Bitmaps::Forget();
+        test_support::ForgetBitmaps();
     }
 
     void palettePicturesDrawTheColoursOfTheirConversion() {
@@ -405,11 +406,11 @@ private slots:
             for (int x = 0; x < 12; ++x)
                 indexed.scanLine(y)[x] = static_cast<uchar>((x + y) % 4);  // 3: beyond it
         const QImage rgb = indexed.convertToFormat(QImage::Format_RGB32);
-        Bitmaps::Forget();
-        Bitmaps::Override(4243, indexed);
+        test_support::ForgetBitmaps();
+        test_support::OverrideBitmap(4243, indexed);
         const Bitmap& kept = Bitmaps::Get(4243);
         QCOMPARE(kept.image().format(), QImage::Format_Indexed8);
-        Bitmaps::Override(4244, rgb);
+        test_support::OverrideBitmap(4244, rgb);
         const Bitmap& converted = Bitmaps::Get(4244);
 
         for (const auto& [ratio, w, h] : {std::tuple{1.0, 12, 6}, std::tuple{1.0, 17, 9},
@@ -435,19 +436,19 @@ private slots:
         }
         QCOMPARE(rgb.pixel(1, 0) & 0xFFFFFFu, 0xFF8000u);
         QCOMPARE(rgb.pixel(3, 0) & 0xFFFFFFu, 0x000000u);
-        Bitmaps::Forget();
+        test_support::ForgetBitmaps();
     }
 
     void bitmapsAreCachedAndCanBeReplaced() {
-        Bitmaps::Forget();
+        test_support::ForgetBitmaps();
         QVERIFY(Bitmaps::Get(-5).isNull());  // no such number
         QVERIFY(Bitmaps::Get(99999).isNull());
         const Bitmap& first = Bitmaps::Get(4242);
         QCOMPARE(&Bitmaps::Get(4242), &first);  // decoded once, the same object after
-        Bitmaps::Override(4242, QImage(3, 2, QImage::Format_ARGB32));
+        test_support::OverrideBitmap(4242, QImage(3, 2, QImage::Format_ARGB32));
         QCOMPARE(first.width(), 3);  // references handed out see the new picture
         QCOMPARE(first.image().format(), QImage::Format_RGB32);
-        Bitmaps::Forget();
+        test_support::ForgetBitmaps();
         QVERIFY(Bitmaps::Get(4242).isNull());
     }
 };

@@ -9,6 +9,7 @@
 
 #include "platform/Bitmaps.h"
 #include "res/ResourceTable.h"
+#include "tests/support/doubles/BitmapOverrides.h"
 
 namespace art {
 
@@ -47,7 +48,7 @@ inline void Install() {
             p.fillRect(40 * k, 0, 40, 40, QColor::fromRgb(Tile(k)));
     }
     for (const res::Tileset& set : res::kTilesets)
-        platform::Bitmaps::Override(set.strip, strip);
+        test_support::OverrideBitmap(set.strip, strip);
 
     QImage digits(200, 20, QImage::Format_RGB32);
     {
@@ -55,22 +56,22 @@ inline void Install() {
         for (int d = 0; d < 10; ++d)
             p.fillRect(20 * d, 0, 20, 20, QColor::fromRgb(Digit(d)));
     }
-    platform::Bitmaps::Override(res::kDigits, digits);
+    test_support::OverrideBitmap(res::kDigits, digits);
 
     QImage band = Solid(560, 105, kBand);
     {
         QPainter p(&band);
         p.fillRect(0, 0, 560, 75, QColor::fromRgb(kBandHidden));
     }
-    platform::Bitmaps::Override(res::kStatusBand, band);
+    test_support::OverrideBitmap(res::kStatusBand, band);
 
-    platform::Bitmaps::Override(res::kPanelLeft, Solid(80, 280, kPanelLeft));
-    platform::Bitmaps::Override(res::kPanelRight, Solid(80, 280, kPanelRight));
-    platform::Bitmaps::Override(res::kLabelScores, Solid(70, 20, kLabelScores));
-    platform::Bitmaps::Override(res::kLabelPairs, Solid(70, 20, kLabelPairs));
-    platform::Bitmaps::Override(res::kLabelLevel, Solid(70, 20, kLabelLevel));
-    platform::Bitmaps::Override(res::kBarEmpty, Solid(25, 400, kBarEmpty));
-    platform::Bitmaps::Override(res::kBarFull, Solid(25, 400, kBarFull));
+    test_support::OverrideBitmap(res::kPanelLeft, Solid(80, 280, kPanelLeft));
+    test_support::OverrideBitmap(res::kPanelRight, Solid(80, 280, kPanelRight));
+    test_support::OverrideBitmap(res::kLabelScores, Solid(70, 20, kLabelScores));
+    test_support::OverrideBitmap(res::kLabelPairs, Solid(70, 20, kLabelPairs));
+    test_support::OverrideBitmap(res::kLabelLevel, Solid(70, 20, kLabelLevel));
+    test_support::OverrideBitmap(res::kBarEmpty, Solid(25, 400, kBarEmpty));
+    test_support::OverrideBitmap(res::kBarFull, Solid(25, 400, kBarFull));
 }
 
 }  // namespace art

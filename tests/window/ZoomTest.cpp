@@ -22,6 +22,7 @@
 #include "settings/SettingsStore.h"
 #include "tests/support/TestServices.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/Commands.h"
 #include "view/MyQuorbixView.h"
 

@@ -12,6 +12,18 @@
 namespace assetgen {
 namespace {
 
+// The pictures just made, which the game's drawing shows in place of the ones built into it;
+// a number without one keeps the game's picture.
+const std::map<int, QImage>* g_made = nullptr;
+platform::Bitmaps::Source g_builtIn = nullptr;
+
+QImage MadePicture(int id, int scale) {
+    if (g_made != nullptr)
+        if (const auto found = g_made->find(id); found != g_made->end())
+            return scale == 1 ? found->second : QImage();
+    return g_builtIn(id, scale);
+}
+
 QImage Get(const std::map<int, QImage>& bitmaps, int id) {
     auto it = bitmaps.find(id);
     return it == bitmaps.end() ? QImage() : it->second;
@@ -44,8 +56,11 @@ void Caption(QPainter& p, int x, int y, const QString& text) {
 // A game screen as the game draws it, with the pictures just made.
 QImage MockScreen(const std::map<int, QImage>& b, int tileset, int edge, int t, bool tournament,
                   int kinds, std::uint64_t seed) {
-    for (const auto& [id, image] : b)
-        platform::Bitmaps::Override(id, image);
+    g_made = &b;
+    if (g_builtIn == nullptr)
+        g_builtIn = platform::Bitmaps::SetSource(MadePicture);
+    for (const auto& entry : b)
+        platform::Bitmaps::Reload(entry.first);
     screens::ScreenSetup setup;
     setup.tileset = tileset;
     setup.edge = edge;

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "results/ResultFile.h"
+#include "records/ResultFile.h"
 
 // Why a record file could not be used this time.
 struct RecordFault {

@@ -1,5 +1,5 @@
 // The one function that reads the session for the accessible board.
-#include "view/AccessibleState.h"
+#include "a11y/AccessibleState.h"
 
 #include <algorithm>
 

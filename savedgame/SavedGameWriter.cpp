@@ -1,5 +1,5 @@
 // The unfinished game's writer thread.
-#include "settings/SavedGameWriter.h"
+#include "savedgame/SavedGameWriter.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,7 +10,7 @@
 #include <optional>
 #include <utility>
 
-#include "settings/SavedGameStore.h"
+#include "savedgame/SavedGameStore.h"
 
 namespace settings {
 

@@ -1,5 +1,5 @@
 // The record files: byte-exact reading and writing of the best-results tables.
-#include "results/ResultFile.h"
+#include "records/ResultFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,6 +10,8 @@
 #include <cstring>
 #include <string>
 #include <thread>
+
+#include "files/WholeFile.h"
 
 namespace {
 
@@ -45,29 +47,6 @@ bool IsRegular(const struct stat& info) {
     return false;
 }
 
-// Writes all bytes, at `offset` (pwrite) or, for a negative offset, where the file stands
-// (write); false with errno set when the system took only part of them.
-bool WriteAll(int fd, const unsigned char* bytes, std::size_t size, off_t offset = -1) {
-    while (size > 0) {
-        const ssize_t n = offset < 0 ? ::write(fd, bytes, size) : ::pwrite(fd, bytes, size, offset);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-        if (offset >= 0) {
-            offset += n;
-        }
-    }
-    return true;
-}
-
 // Reads up to `size` bytes at `offset`: how many there were, or -1.
 ssize_t PreadAll(int fd, unsigned char* bytes, std::size_t size, off_t offset) {
     std::size_t got = 0;
@@ -95,68 +74,13 @@ void DefaultFileBytes(unsigned char (&bytes)[kTableCount * kTableBytes]) {
     }
 }
 
-// The folder a path names its file in: "." for a bare name.
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) {
-        return ".";
-    }
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Puts a whole new file of default entries under `path`, never replacing a file that appeared
-// meanwhile (that one is used instead). The bytes are written into a file without a name, or
-// failing that a hidden one beside it, which is then given the name in one step; a copy killed
-// half-way leaves no file of that name. 0, or the system's error number.
+// meanwhile (that one is used instead); a copy killed half-way leaves no file of that name. 0, or
+// the system's error number.
 int CreateDefaultFile(const char* path) {
     unsigned char bytes[kTableCount * kTableBytes];
     DefaultFileBytes(bytes);
-    const std::string folder = FolderOf(path);
-
-    const int unnamed = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (unnamed >= 0) {
-        bool linked = false;
-        if (WriteAll(unnamed, bytes, sizeof bytes) && ::fdatasync(unnamed) == 0) {
-            char self[64];
-            std::snprintf(self, sizeof self, "/proc/self/fd/%d", unnamed);
-            linked =
-                ::linkat(AT_FDCWD, self, AT_FDCWD, path, AT_SYMLINK_FOLLOW) == 0 || errno == EEXIST;
-        }
-        ::close(unnamed);
-        if (linked) {
-            return 0;
-        }
-        // No /proc, or a file system that cannot link it: the named way below.
-    }
-
-    const std::string base = std::string(path).substr(folder == "." ? 0 : folder.size() + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::string aside = folder + "/." + base + "." + std::to_string(::getpid()) + "." +
-                                  std::to_string(attempt) + ".new";
-        const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            return errno;
-        }
-        const bool written = WriteAll(fd, bytes, sizeof bytes) && ::fdatasync(fd) == 0;
-        int error = written ? 0 : errno;
-        if (::close(fd) != 0 && error == 0) {
-            error = errno;
-        }
-        if (error == 0 &&
-            ::renameat2(AT_FDCWD, aside.c_str(), AT_FDCWD, path, RENAME_NOREPLACE) != 0) {
-            error = errno;
-            if (error == EINVAL || error == ENOSYS) {
-                // A file system without the no-replace rename: a second link does the same.
-                error = ::link(aside.c_str(), path) == 0 ? 0 : errno;
-            }
-        }
-        ::unlink(aside.c_str());  // gone already after a rename
-        return error == EEXIST ? 0 : error;
-    }
-    return EEXIST;
+    return files::PutWhole(path, bytes, sizeof bytes, files::Existing::Keep, 0666);
 }
 
 }  // namespace
@@ -290,13 +214,13 @@ bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table)
     const off_t oldSize = info.st_size;
     const ssize_t had = PreadAll(fd, before, sizeof before, offset);
     // A table beyond the end of a short file extends it.
-    if (WriteAll(fd, bytes, sizeof bytes, offset) && ::fdatasync(fd) == 0) {
+    if (files::WriteAll(fd, bytes, sizeof bytes, offset) && ::fdatasync(fd) == 0) {
         std::fseek(file, offset + kTableBytes, SEEK_SET);
         return true;
     }
     const int error = errno;
     if (had > 0) {
-        WriteAll(fd, before, static_cast<std::size_t>(had), offset);
+        files::WriteAll(fd, before, static_cast<std::size_t>(had), offset);
     }
     if (oldSize < offset + kTableBytes) {
         static_cast<void>(::ftruncate(fd, oldSize));

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/Puzzle.h"
-#include "engine/SavedGame.h"
+#include "savedgame/SavedGame.h"
 
 namespace settings {
 

@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "engine/Puzzle.h"
-#include "engine/SavedGame.h"
+#include "savedgame/SavedGame.h"
 
 namespace settings {
 

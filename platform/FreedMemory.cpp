@@ -1,4 +1,4 @@
-#include "results/FreedMemory.h"
+#include "platform/FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -7,7 +7,7 @@
 #include <malloc.h>
 #endif
 
-namespace results {
+namespace platform {
 
 void ReleaseFreedMemoryLater() {
     static bool pending = false;
@@ -23,4 +23,4 @@ void ReleaseFreedMemoryLater() {
     });
 }
 
-}  // namespace results
+}  // namespace platform

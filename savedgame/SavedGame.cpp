@@ -1,6 +1,6 @@
 // The saved game's bytes: writing them from a board at rest, and reading them back with every
 // check, so a damaged or foreign file never becomes a board.
-#include "engine/SavedGame.h"
+#include "savedgame/SavedGame.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "settings/SavedGameStore.h"
+#include "savedgame/SavedGameStore.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+
+#include "files/WholeFile.h"
 
 namespace settings {
 
@@ -38,83 +40,6 @@ QString MakeFolder(const QString& folder) {
         return SystemReason(errno);
     }
     return S_ISDIR(info.st_mode) ? QString() : SystemReason(ENOTDIR);
-}
-
-bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Puts `size` bytes under `target` whole or not at all: they are written to a new file beside
-// it (without a name where the system allows, so a copy killed meanwhile leaves nothing
-// behind), synced and closed, and only when every step succeeded is that file given the
-// target's name in one step. A failed or short write (a full disk, a size limit), sync or close
-// leaves the file that was there as it was. Empty, or why not.
-QString ReplaceWhole(const QString& folder, const QString& target, const std::uint8_t* bytes,
-                     std::size_t size) {
-    const QByteArray dir = QFile::encodeName(folder);
-    const QByteArray to = QFile::encodeName(target);
-    const QByteArray pattern = to + ".XXXXXX";
-
-    QByteArray aside;  // the name the new file has before it takes the target's
-    int fd = ::open(dir.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    const bool unnamed = fd >= 0;
-    if (!unnamed) {
-        aside = pattern;
-        fd = ::mkostemp(aside.data(), O_CLOEXEC);
-        if (fd < 0) {
-            return SystemReason(errno);
-        }
-    }
-    int error = 0;
-    if (!WriteAll(fd, bytes, size) || ::fdatasync(fd) != 0) {
-        error = errno;
-    }
-    if (error == 0 && unnamed) {
-        // The written file gets a temporary name first: a name may only be given to a new one.
-        char self[64];
-        std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd);
-        for (int attempt = 0; attempt < 100 && aside.isEmpty(); ++attempt) {
-            QByteArray name = pattern;
-            name.chop(6);
-            name += QByteArray::number(::getpid()) + '.' + QByteArray::number(attempt);
-            if (::linkat(AT_FDCWD, self, AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
-                aside = name;
-            } else if (errno != EEXIST) {
-                error = errno;
-                break;
-            }
-        }
-        if (error == 0 && aside.isEmpty()) {
-            error = EEXIST;
-        }
-    }
-    if (::close(fd) != 0 && error == 0) {
-        error = errno;
-    }
-    if (error == 0 && ::rename(aside.constData(), to.constData()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        if (!aside.isEmpty()) {
-            ::unlink(aside.constData());
-        }
-        return SystemReason(error);
-    }
-    return {};
 }
 
 }  // namespace
@@ -158,9 +83,12 @@ bool SavedGameStore::Save(const CPuzzle& puzzle, const engine::SavedGameSettings
         Tell(QStringLiteral("not saved: the folder cannot be made: %1").arg(why));
         return false;
     }
-    if (const QString why = ReplaceWhole(m_folder, path(), bytes.bytes.data(), bytes.size);
-        !why.isEmpty()) {
-        Tell(QStringLiteral("not saved: %1").arg(why));
+    // Replaced whole or not at all: a failed write leaves the saved game that was there.
+    if (const int error =
+            files::PutWhole(QFile::encodeName(path()).toStdString(), bytes.bytes.data(), bytes.size,
+                            files::Existing::Replace, 0600);
+        error != 0) {
+        Tell(QStringLiteral("not saved: %1").arg(SystemReason(error)));
         return false;
     }
     return true;

@@ -1,5 +1,5 @@
 // The record files of both game types, each operation one open, lock and close.
-#include "results/RecordBook.h"
+#include "records/RecordBook.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // Memory freed by a window that closed goes back to the system.
 #pragma once
 
-namespace results {
+namespace platform {
 
 // Once the event loop is idle again (the closed window and its children are gone by then), the
 // pages the C library's allocator keeps free are given back to the system: without it the
@@ -9,4 +9,4 @@ namespace results {
 // still in use. Several calls before then make one.
 void ReleaseFreedMemoryLater();
 
-}  // namespace results
+}  // namespace platform

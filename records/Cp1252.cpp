@@ -1,5 +1,5 @@
 // Windows-1252 to and from Unicode.
-#include "results/Cp1252.h"
+#include "records/Cp1252.h"
 
 namespace cp1252 {
 namespace {
