@@ -59,6 +59,11 @@ public:
     // QPainter draws it at the bitmap's logical size. A null image for an unknown number.
     static const QImage& AtScale(int resourceId, qreal scale);
 
+    // The language of the pictures with words (toolbar faces, status band labels) from now on,
+    // as the environment or a catalogue names it ("de", "de_DE"): its own pictures where it has
+    // them, the English ones otherwise. Drops the pictures with words loaded so far.
+    static void SetLanguage(const QString& language);
+
     // For tests: the picture that Get returns for a number from now on (a null image makes the
     // number draw nothing). Installing the 1x picture drops the number's larger pictures, so the
     // test's picture is what shows at every ratio; a scale of 2 or 3 installs a larger picture

@@ -1,13 +1,16 @@
 // The pictures around the board: side panels, status band, labels, digits, progress bars,
 // toolbar faces and the dialogs' OK button; and the application icon.
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "res/ResourceTable.h"
 #include "tools/assetgen/Art.h"
+#include "tools/assetgen/Lettering.h"
 #include "tools/assetgen/Pictures.h"
 
 namespace assetgen {
@@ -155,20 +158,35 @@ void Text(QPainter& p, const QRectF& box, const QString& text, double px, const 
     p.restore();
 }
 
-QImage Label(const QString& text, int scale) {
+// The size of a label's word: 13 pixels, smaller for a longer word (down to kLabelFloor) until
+// it fits kLabelRoom. 0 when it does not fit even then.
+constexpr double kLabelRoom = 64;
+constexpr double kLabelFloor = 10;
+
+double LabelSize(const QString& text) {
+    for (double px = 13; px >= kLabelFloor; px -= 0.5)
+        if (QFontMetricsF(MakeFont(GetFonts().sansBold, px, true)).horizontalAdvance(text) <=
+            kLabelRoom)
+            return px;
+    return 0;
+}
+
+QImage Label(const QString& text, int scale, Qt::LayoutDirection direction) {
     QImage img(res::kLabelWidth * scale, res::kLabelHeight * scale, QImage::Format_ARGB32);
     QPainter p(&img);
+    p.setLayoutDirection(direction);
     ScalePainter(p, scale);
     Display(p, 70, true);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    Text(p, QRectF(2, 1, 68, 19), text, 13, kInk);
+    Text(p, QRectF(2, 1, 68, 19), text, LabelSize(text), kInk);
     return img;
 }
 
-QImage LevelLabel(int scale) {
+QImage LevelLabel(const QString& text, int scale, Qt::LayoutDirection direction) {
     QImage img(res::kLabelWidth * scale, res::kLabelHeight * scale, QImage::Format_ARGB32);
     QPainter p(&img);
+    p.setLayoutDirection(direction);
     ScalePainter(p, scale);
     QLinearGradient g(0, 0, 0, 20);
     g.setColorAt(0, Tint(kDisplay, 0.5));
@@ -180,7 +198,7 @@ QImage LevelLabel(int scale) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 69, 19));
     p.setRenderHint(QPainter::TextAntialiasing);
-    Text(p, QRectF(0, 1, 70, 19), QStringLiteral("Level"), 13, kInk);
+    Text(p, QRectF(0, 1, 70, 19), text, LabelSize(text), kInk);
     return img;
 }
 
@@ -223,7 +241,62 @@ QImage Bar(bool filled, int scale) {
     return img;
 }
 
-QImage ToolbarFace(const QString& caption, bool lit, int scale) {
+// How a caption is set on a toolbar face: one word large, or two lines split at a space. The
+// size shrinks in half pixels until the widest line fits; 0 when it does not fit at the floor.
+struct CaptionLayout {
+    QStringList lines;
+    double px = 0;
+};
+
+constexpr double kOneWordRoom = 54;  // inside the face's rim, with a margin
+constexpr double kOneWordFloor = 11;
+constexpr double kLineRoom = 52;
+constexpr double kLineFloor = 9;
+
+double Advance(const QString& text, double px) {
+    return QFontMetricsF(MakeFont(GetFonts().sansBold, px, true)).horizontalAdvance(text);
+}
+
+CaptionLayout LayOut(const QString& caption) {
+    CaptionLayout layout;
+    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() == 1) {
+        layout.lines = words;
+        for (double px = 17; px >= kOneWordFloor; px -= 0.5) {
+            if (Advance(caption, px) <= kOneWordRoom) {
+                layout.px = px;
+                break;
+            }
+        }
+        return layout;
+    }
+    // More than two words: the split into two lines whose longer line is the shortest.
+    layout.lines = words.mid(0, 2);
+    if (words.size() > 2) {
+        double best = -1;
+        for (int at = 1; at < words.size(); ++at) {
+            const QString first = words.mid(0, at).join(QLatin1Char(' '));
+            const QString second = words.mid(at).join(QLatin1Char(' '));
+            const double widest = std::max(Advance(first, 13), Advance(second, 13));
+            if (best < 0 || widest < best) {
+                best = widest;
+                layout.lines = QStringList{first, second};
+            }
+        }
+    }
+    double px = 13;
+    for (const QString& w : layout.lines) {
+        while (Advance(w, px) > kLineRoom && px > kLineFloor)
+            px -= 0.5;
+    }
+    layout.px = px;
+    for (const QString& w : layout.lines)
+        if (Advance(w, px) > kLineRoom)
+            layout.px = 0;
+    return layout;
+}
+
+QImage ToolbarFace(const QString& caption, bool lit, int scale, Qt::LayoutDirection direction) {
     Supersampled s(res::kFaceSize, res::kFaceSize, 4, scale);
     QPainter& p = s.painter();
     p.fillRect(QRectF(0, 0, 64, 64), QColor(kTopFill));
@@ -256,27 +329,20 @@ QImage ToolbarFace(const QString& caption, bool lit, int scale) {
 
     // The caption at full size, with hinting, so the small letters stay crisp.
     QPainter t(&result);
+    t.setLayoutDirection(direction);
     ScalePainter(t, scale);
     t.setRenderHint(QPainter::Antialiasing);
     t.setRenderHint(QPainter::TextAntialiasing);
-    const QStringList words = caption.split(QLatin1Char(' '));
+    const CaptionLayout layout = LayOut(caption);
     const QColor ink = lit ? kCaptionLit : kCaption;
-    if (words.size() == 1) {
-        Text(t, QRectF(2, 19, 62, 28), caption, 17, Shade(kButtonFace, 0.7));
-        Text(t, QRectF(1, 18, 62, 28), caption, 17, ink);
+    if (layout.lines.size() == 1) {
+        Text(t, QRectF(2, 19, 62, 28), caption, layout.px, Shade(kButtonFace, 0.7));
+        Text(t, QRectF(1, 18, 62, 28), caption, layout.px, ink);
     } else {
-        double px = 13;
-        for (const QString& w : words) {
-            QFont f = MakeFont(GetFonts().sansBold, px, true);
-            while (QFontMetricsF(f).horizontalAdvance(w) > 52 && px > 9) {
-                px -= 0.5;
-                f = MakeFont(GetFonts().sansBold, px, true);
-            }
-        }
         for (int i = 0; i < 2; ++i) {
             const QRectF line(1, 14 + i * 18, 62, 18);
-            Text(t, line.translated(1, 1), words[i], px, Shade(kButtonFace, 0.7));
-            Text(t, line, words[i], px, ink);
+            Text(t, line.translated(1, 1), layout.lines[i], layout.px, Shade(kButtonFace, 0.7));
+            Text(t, line, layout.lines[i], layout.px, ink);
         }
     }
     return result;
@@ -314,37 +380,6 @@ QImage OkButton(bool pressed, int scale) {
     return result;
 }
 
-QString CaptionOf(int id) {
-    switch (id) {
-        case res::kFaceNew:
-        case res::kFaceNewLit:
-            return QStringLiteral("New");
-        case res::kFaceSoundOn:
-        case res::kFaceSoundOnLit:
-            return QStringLiteral("Sound ON");
-        case res::kFaceSoundOff:
-        case res::kFaceSoundOffLit:
-            return QStringLiteral("Sound OFF");
-        case res::kFaceHintOn:
-        case res::kFaceHintOnLit:
-            return QStringLiteral("Hint ON");
-        case res::kFaceHintOff:
-        case res::kFaceHintOffLit:
-            return QStringLiteral("Hint OFF");
-        case res::kFaceGetTour:
-        case res::kFaceGetTourLit:
-            return QStringLiteral("Get Tour");
-        case res::kFaceGetUsual:
-        case res::kFaceGetUsualLit:
-            return QStringLiteral("Get Usual");
-        case res::kFaceNextTileset:
-        case res::kFaceNextTilesetLit:
-            return QStringLiteral("Next tileset");
-        default:
-            return QString();
-    }
-}
-
 bool IsHoverFace(int id) {
     return id == res::kFaceNewLit || id == res::kFaceHintOnLit || id == res::kFaceSoundOnLit ||
            id == res::kFaceSoundOffLit || id == res::kFaceHintOffLit ||
@@ -377,12 +412,6 @@ QImage DrawInterfacePicture(int id, int scale) {
             return SidePanel(true, scale);
         case res::kStatusBand:
             return StatusBand(scale);
-        case res::kLabelScores:
-            return Label(QStringLiteral("Scores:"), scale);
-        case res::kLabelPairs:
-            return Label(QStringLiteral("Paires"), scale);
-        case res::kLabelLevel:
-            return LevelLabel(scale);
         case res::kDigits:
             return Digits(scale);
         case res::kBarFull:
@@ -396,14 +425,53 @@ QImage DrawInterfacePicture(int id, int scale) {
         default:
             break;
     }
-    const QString caption = CaptionOf(id);
-    if (!caption.isEmpty())
-        return ToolbarFace(caption, IsHoverFace(id), scale);
-    return QImage();
+    return DrawLetteredPicture(id, LetteringWord(id), Qt::LeftToRight, scale);
+}
+
+QImage DrawLetteredPicture(int id, const QString& word, Qt::LayoutDirection direction, int scale) {
+    if (LetteringWord(id).isEmpty() || word.isEmpty())
+        return QImage();
+    switch (id) {
+        case res::kLabelScores:
+        case res::kLabelPairs:
+            return Label(word, scale, direction);
+        case res::kLabelLevel:
+            return LevelLabel(word, scale, direction);
+        default:
+            return ToolbarFace(word, IsHoverFace(id), scale, direction);
+    }
+}
+
+QString LetteringFit(int id, const QString& word) {
+    if (id == res::kLabelScores || id == res::kLabelPairs || id == res::kLabelLevel) {
+        if (LabelSize(word) > 0)
+            return QString();
+        return QStringLiteral("\"%1\" is %2 pixels wide at %3 pixels; the label has room for %4")
+            .arg(word)
+            .arg(Advance(word, kLabelFloor), 0, 'f', 1)
+            .arg(kLabelFloor)
+            .arg(kLabelRoom);
+    }
+    const CaptionLayout layout = LayOut(word);
+    if (layout.px > 0)
+        return QString();
+    if (layout.lines.size() == 1)
+        return QStringLiteral(
+                   "\"%1\" is %2 pixels wide at %3 pixels; one word on a face has room for %4 "
+                   "(two words go on two lines)")
+            .arg(word)
+            .arg(Advance(word, kOneWordFloor), 0, 'f', 1)
+            .arg(kOneWordFloor)
+            .arg(kOneWordRoom);
+    return QStringLiteral("a line of \"%1\" is more than %2 pixels wide at %3 pixels")
+        .arg(word)
+        .arg(kLineRoom)
+        .arg(kLineFloor);
 }
 
 std::vector<QRgb> ReservedColours(int id) {
-    if (!CaptionOf(id).isEmpty())
+    if (!LetteringWord(id).isEmpty() && id != res::kLabelScores && id != res::kLabelPairs &&
+        id != res::kLabelLevel)
         return {kTopFill};
     if (id == res::kOk || id == res::kOkPressed)
         return {kDialogFace};
