@@ -158,18 +158,43 @@ void Text(QPainter& p, const QRectF& box, const QString& text, double px, const 
     p.restore();
 }
 
-// The size of a label's word: 13 pixels, smaller for a longer word (down to kLabelFloor) until
-// it fits kLabelRoom. 0 when it does not fit even then.
+// How a label's word is set: 13 pixels, smaller for a longer word (down to kLabelFloor) until its
+// advance fits kLabelRoom and its ink keeps a pixel off the label's edges. The word is centred
+// in its box as the English is; a word whose letters reach below the line (Cyrillic, Arabic) is
+// lifted just as far as it would touch the lower edge. px 0: it does not fit.
 constexpr double kLabelRoom = 64;
 constexpr double kLabelFloor = 10;
 
-double LabelSize(const QString& text) {
-    for (double px = 13; px >= kLabelFloor; px -= 0.5)
-        if (QFontMetricsF(MakeFont(GetFonts().sansBold, px, true)).horizontalAdvance(text) <=
-            kLabelRoom)
-            return px;
-    return 0;
+struct LabelSetting {
+    double px = 0;
+    double lift = 0;
+};
+
+LabelSetting FitLabel(const QString& text, const QRectF& box, const QRectF& usable) {
+    for (double px = 13; px >= kLabelFloor; px -= 0.5) {
+        const QFontMetricsF fm(MakeFont(GetFonts().sansBold, px, true));
+        const double advance = fm.horizontalAdvance(text);
+        if (advance > kLabelRoom)
+            continue;
+        const QRectF tight = fm.tightBoundingRect(text);
+        const double start = box.center().x() - advance / 2;
+        if (start + tight.left() < usable.left() || start + tight.right() > usable.right())
+            continue;
+        const double baseline = box.top() + (box.height() - fm.height()) / 2 + fm.ascent();
+        const double lift = std::max(0.0, baseline + tight.bottom() - usable.bottom());
+        if (baseline + tight.top() - lift < usable.top())
+            continue;
+        return {px, lift};
+    }
+    return {};
 }
+
+// The label's box for its word, and the part of the label its ink may cover: inside the sunken
+// edges, or the level label's bevel and frame, by a pixel.
+const QRectF kLabelBox(2, 1, 68, 19);
+const QRectF kLabelInk(3.3, 3.3, 65.4, 14.4);
+const QRectF kLevelBox(0, 1, 70, 19);
+const QRectF kLevelInk(3.3, 3.3, 63.4, 13.4);
 
 QImage Label(const QString& text, int scale, Qt::LayoutDirection direction) {
     QImage img(res::kLabelWidth * scale, res::kLabelHeight * scale, QImage::Format_ARGB32);
@@ -179,7 +204,8 @@ QImage Label(const QString& text, int scale, Qt::LayoutDirection direction) {
     Display(p, 70, true);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    Text(p, QRectF(2, 1, 68, 19), text, LabelSize(text), kInk);
+    const LabelSetting set = FitLabel(text, kLabelBox, kLabelInk);
+    Text(p, kLabelBox.translated(0, -set.lift), text, set.px, kInk);
     return img;
 }
 
@@ -198,7 +224,8 @@ QImage LevelLabel(const QString& text, int scale, Qt::LayoutDirection direction)
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 69, 19));
     p.setRenderHint(QPainter::TextAntialiasing);
-    Text(p, QRectF(0, 1, 70, 19), text, LabelSize(text), kInk);
+    const LabelSetting set = FitLabel(text, kLevelBox, kLevelInk);
+    Text(p, kLevelBox.translated(0, -set.lift), text, set.px, kInk);
     return img;
 }
 
@@ -444,13 +471,17 @@ QImage DrawLetteredPicture(int id, const QString& word, Qt::LayoutDirection dire
 
 QString LetteringFit(int id, const QString& word) {
     if (id == res::kLabelScores || id == res::kLabelPairs || id == res::kLabelLevel) {
-        if (LabelSize(word) > 0)
+        const bool level = id == res::kLabelLevel;
+        if (FitLabel(word, level ? kLevelBox : kLabelBox, level ? kLevelInk : kLabelInk).px > 0)
             return QString();
-        return QStringLiteral("\"%1\" is %2 pixels wide at %3 pixels; the label has room for %4")
+        return QStringLiteral(
+                   "\"%1\" is %2 pixels wide at %3 pixels; the label has room for %4 (its "
+                   "letters %5 pixels high)")
             .arg(word)
             .arg(Advance(word, kLabelFloor), 0, 'f', 1)
             .arg(kLabelFloor)
-            .arg(kLabelRoom);
+            .arg(kLabelRoom)
+            .arg(level ? kLevelInk.height() : kLabelInk.height(), 0, 'f', 1);
     }
     const CaptionLayout layout = LayOut(word);
     if (layout.px > 0)
