@@ -11,6 +11,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -75,7 +76,10 @@ const PulseLib* OpenPulse() {
     static const PulseLib* const lib = []() -> const PulseLib* {
         void* handle = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
-            std::fprintf(stderr, "quorbix: no sound: %s\n", dlerror());
+            //: A line on the terminal; %1 the system's reason the sound library cannot be opened.
+            const QString line = QCoreApplication::translate("Sound", "quorbix: no sound: %1")
+                                     .arg(QString::fromLocal8Bit(dlerror()));
+            std::fprintf(stderr, "%s\n", qPrintable(line));
             return nullptr;
         }
         static PulseLib loaded;
@@ -87,7 +91,11 @@ const PulseLib* OpenPulse() {
         QUORBIX_PULSE_FUNCTIONS(QUORBIX_PULSE_LOAD)
 #undef QUORBIX_PULSE_LOAD
         if (missing) {
-            std::fprintf(stderr, "quorbix: no sound: libpulse lacks %s\n", missing);
+            //: A line on the terminal; %1 a function of the sound library.
+            const QString line =
+                QCoreApplication::translate("Sound", "quorbix: no sound: libpulse lacks %1")
+                    .arg(QLatin1String(missing));
+            std::fprintf(stderr, "%s\n", qPrintable(line));
             return nullptr;
         }
         return &loaded;

@@ -8,6 +8,7 @@
 #include <QRect>
 
 class QFont;
+struct RecordFault;
 
 // Dialog units of a font: x in quarters of its average character width, y in eighths of its
 // height, so a layout keeps its proportions on any font.
@@ -43,7 +44,10 @@ protected:
 // "Your result: %d." in RGB(97, 140, 238), centred across, its top at twice the text height,
 // in the application's default font (not the dialog's own).
 void PaintResultFace(QWidget& dialog, int result);
+// "Your result: %1.", in the player's language.
 QString ResultText(int result);
+// Why a record file could not be used, in words for the player and in the player's language.
+QString FaultReason(const RecordFault& fault);
 
 class CFinish : public QDialog {
     Q_OBJECT
