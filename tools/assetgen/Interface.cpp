@@ -469,6 +469,14 @@ QImage DrawLetteredPicture(int id, const QString& word, Qt::LayoutDirection dire
     }
 }
 
+double LetteringSize(int id, const QString& word) {
+    if (id == res::kLabelScores || id == res::kLabelPairs)
+        return FitLabel(word, kLabelBox, kLabelInk).px;
+    if (id == res::kLabelLevel)
+        return FitLabel(word, kLevelBox, kLevelInk).px;
+    return LayOut(word).px;
+}
+
 QString LetteringFit(int id, const QString& word) {
     if (id == res::kLabelScores || id == res::kLabelPairs || id == res::kLabelLevel) {
         const bool level = id == res::kLabelLevel;

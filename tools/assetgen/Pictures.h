@@ -32,6 +32,8 @@ QImage DrawInterfacePicture(int resourceId, int scale = 1);
 // English one, set in `direction`. A null image for a picture without words.
 QImage DrawLetteredPicture(int resourceId, const QString& word, Qt::LayoutDirection direction,
                            int scale = 1);
+// The size in pixels `word` is set in on the picture of `resourceId`; 0 when it does not fit.
+double LetteringSize(int resourceId, const QString& word);
 // Why `word` does not fit the picture of `resourceId` even at its smallest size; empty when it
 // fits.
 QString LetteringFit(int resourceId, const QString& word);

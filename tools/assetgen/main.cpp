@@ -179,6 +179,9 @@ bool WriteLettering(const QString& folder, const QString& catalogues,
                 allFit = false;
                 continue;
             }
+            if (report)
+                std::printf("%s %d \"%s\" at %.1f pixels\n", code, e.id, qPrintable(word),
+                            assetgen::LetteringSize(e.id, word));
             for (int scale : res::kScales) {
                 const QImage picture =
                     assetgen::DrawLetteredPicture(e.id, word, catalogue.direction, scale);
