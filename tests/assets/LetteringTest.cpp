@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLocale>
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "res/Lettering.h"
 #include "res/RawPictures.h"
 #include "res/ResourceTable.h"
+#include "view/HelpWindow.h"
 
 namespace {
 
@@ -200,6 +203,27 @@ TEST(Lettering, TheGameShowsThePicturesOfItsLanguage) {
     ASSERT_NE(raw, nullptr);
     EXPECT_EQ(face.image().constBits(), raw->pixels);
     platform::Bitmaps::Forget();
+}
+
+// Without a language set, the pictures and the manual follow the languages the environment asks
+// for, as the catalogue does (the application makes the locale from LANGUAGE, LC_ALL,
+// LC_MESSAGES and LANG); English comes first or fills in for a language the game does not have.
+TEST(Lettering, TheLocaleChoosesThePicturesAndTheManual) {
+    QLocale::setDefault(QLocale(QStringLiteral("pl_PL")));
+    EXPECT_TRUE(Same(platform::Bitmaps::Get(res::kFaceNew).image(),
+                     Load(":/res/bitmaps/pl/button-new.png")));
+    EXPECT_EQ(HelpWindow::ContentsUrl(), QUrl(QStringLiteral("qrc:/help/index.pl.html")));
+    for (const char* name : {"ar_EG", "de", "fr_CA", "es", "ru"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        const QString language = QString::fromLatin1(name).left(2);
+        EXPECT_EQ(HelpWindow::ContentsUrl(),
+                  QUrl(QStringLiteral("qrc:/help/index.%1.html").arg(language)))
+            << name;
+    }
+    for (const char* name : {"en_GB", "it_IT", "C"}) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(name)));
+        EXPECT_EQ(HelpWindow::ContentsUrl(), QUrl(QStringLiteral("qrc:/help/index.html"))) << name;
+    }
 }
 
 }  // namespace
