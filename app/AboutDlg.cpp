@@ -30,6 +30,17 @@ DialogUnits UnitsOf(const QFont& font) {
     return DialogUnits{average / 4.0, metrics.height() / 8.0};
 }
 
+// The controls are placed from the left; in a right-to-left language their places are mirrored
+// across the box, as Qt mirrors a layout.
+void MirrorForRightToLeft(QWidget& box) {
+    if (box.layoutDirection() != Qt::RightToLeft)
+        return;
+    for (QWidget* child : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = child->geometry();
+        child->move(box.width() - place.x() - place.width(), place.y());
+    }
+}
+
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
@@ -62,6 +73,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     connect(m_pMoreGames, &QPushButton::clicked, this, &CAboutDlg::OnMoreGames);
 
     setFixedSize(du.rect(0, 0, 158, 138).size());
+    MirrorForRightToLeft(*this);
 }
 
 QString CAboutDlg::MoreGamesUrl() {

@@ -49,6 +49,16 @@ QFont DialogFont(int pointSize) {
     return font;
 }
 
+void MirrorForRightToLeft(QWidget& dialog) {
+    if (dialog.layoutDirection() != Qt::RightToLeft)
+        return;
+    const int width = dialog.width();
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = child->geometry();
+        child->move(width - place.x() - place.width(), place.y());
+    }
+}
+
 CBitmapOkButton::CBitmapOkButton(QWidget* parent) : QPushButton(tr("OK"), parent) {
     setDefault(true);
     setFixedSize(kOkWidth, kOkHeight);

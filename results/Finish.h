@@ -27,6 +27,11 @@ private:
 // A dialog font of the given point size in the application's own font family.
 QFont DialogFont(int pointSize);
 
+// Dialogs placed in dialog units put their controls at places counted from the left. In a
+// right-to-left language each child's place is mirrored across the dialog, as Qt mirrors a
+// layout; in a left-to-right one nothing moves. Called once the children are placed.
+void MirrorForRightToLeft(QWidget& dialog);
+
 // The OK button of the end-of-game dialogs: bitmap 139 at rest and 140 while pressed, copied
 // pixel for pixel; exactly the bitmap's size (70 x 35). The default button, so Enter presses it.
 class CBitmapOkButton : public QPushButton {

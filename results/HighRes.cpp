@@ -115,6 +115,7 @@ CHighRes::CHighRes(IRecordBook& records, int sizeIndex, int diffIndex, int tourn
     m_stFault->setWordWrap(true);
     m_stFault->hide();
 
+    MirrorForRightToLeft(*this);
     m_btnOK->setFocus();
     CheckDiffButton();
     CheckSizeButton();

@@ -142,7 +142,7 @@ The record file &quot;%2&quot; cannot be written: %3.</source>
         <extracomment>%1 the points, %2 the record file&apos;s path, %3 why it cannot be written.</extracomment>
         <translation>تعذّر حفظ نتيجتك %1.
 
-لا يمكن الكتابة في ملف النتائج «%2»: %3.</translation>
+لا يمكن الكتابة في ملف النتائج «⁦%2⁩»: %3.</translation>
     </message>
     <message>
         <source>Your result of %1 cannot be saved now.
@@ -153,7 +153,7 @@ Retry when it is free, or Cancel to give up the result.</source>
         <extracomment>%1 the points, %2 the record file&apos;s path, %3 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
         <translation>لا يمكن حفظ نتيجتك %1 الآن.
 
-لا يمكن الكتابة في ملف النتائج «%2»: %3.
+لا يمكن الكتابة في ملف النتائج «⁦%2⁩»: %3.
 
 اختر «حاول مجدّدًا» عندما يصبح الملف متاحًا، أو «ألغِ» للتخلي عن النتيجة.</translation>
     </message>

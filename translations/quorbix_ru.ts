@@ -117,17 +117,17 @@
     <message>
         <source>Easy</source>
         <extracomment>A difficulty (the fewest colours of tiles). A button of about 6 letters&apos; room.</extracomment>
-        <translation>Лёгкий</translation>
+        <translation>Легко</translation>
     </message>
     <message>
         <source>Middle</source>
         <extracomment>A difficulty (between Easy and Hard). A button of about 6 letters&apos; room.</extracomment>
-        <translation>Средний</translation>
+        <translation>Средне</translation>
     </message>
     <message>
         <source>Hard</source>
         <extracomment>A difficulty (the most colours of tiles). A button of about 6 letters&apos; room.</extracomment>
-        <translation>Сложный</translation>
+        <translation>Трудно</translation>
     </message>
 </context>
 <context>
