@@ -30,35 +30,50 @@ DialogUnits UnitsOf(const QFont& font) {
     return DialogUnits{average / 4.0, metrics.height() / 8.0};
 }
 
+// The controls are placed from the left; in a right-to-left language their places are mirrored
+// across the box, as Qt mirrors a layout.
+void MirrorForRightToLeft(QWidget& box) {
+    if (box.layoutDirection() != Qt::RightToLeft)
+        return;
+    for (QWidget* child : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = child->geometry();
+        child->move(box.width() - place.x() - place.width(), place.y());
+    }
+}
+
 }  // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("About Quorbix"));
+    setWindowTitle(tr("About Quorbix"));
     setModal(true);
     QFont eightPoint = font();
     eightPoint.setPointSize(8);
     setFont(eightPoint);
     const DialogUnits du = UnitsOf(font());
 
-    auto* name = new QLabel(QStringLiteral("Quorbix Version " QUORBIX_VERSION), this);
+    //: %1 the version number, e.g. 1.91. About 21 letters' room.
+    auto* name = new QLabel(tr("Quorbix Version %1").arg(QStringLiteral(QUORBIX_VERSION)), this);
     name->setGeometry(du.rect(39, 10, 85, 8));
     auto* maker = new QLabel(QStringLiteral("Velmont"), this);
     maker->setGeometry(du.rect(54, 44, 55, 8));
-    auto* free = new QLabel(QStringLiteral("FREE"), this);
+    //: The game costs nothing. In capitals if your script has them; about 12 letters' room.
+    auto* free = new QLabel(tr("FREE"), this);
     free->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     free->setGeometry(du.rect(54, 63, 53, 11));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setGeometry(du.rect(7, 117, 59, 14));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-    m_pMoreGames = new QPushButton(QStringLiteral("More games"), this);
+    //: Opens the maker's web site in the browser. A button of about 14 letters' room.
+    m_pMoreGames = new QPushButton(tr("More games"), this);
     m_pMoreGames->setGeometry(du.rect(92, 117, 59, 14));
     m_pMoreGames->setAutoDefault(false);
     connect(m_pMoreGames, &QPushButton::clicked, this, &CAboutDlg::OnMoreGames);
 
     setFixedSize(du.rect(0, 0, 158, 138).size());
+    MirrorForRightToLeft(*this);
 }
 
 QString CAboutDlg::MoreGamesUrl() {

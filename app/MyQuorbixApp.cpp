@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "platform/Bitmaps.h"
 #include "platform/Timings.h"
+#include "translations/Language.h"
 
 namespace {
 
@@ -31,6 +32,9 @@ CMyQuorbixApp::CMyQuorbixApp(int& argc, char** argv) : QApplication(argc, argv) 
     setOrganizationName(QStringLiteral("Velmont"));
     setApplicationVersion(QStringLiteral(QUORBIX_VERSION));
     setDesktopFileName(QStringLiteral(QUORBIX_APP_ID));
+    // Before any window is made, so every word is in the player's language from the start. For
+    // English this reads four environment variables and loads nothing.
+    i18n::InstallTranslators(*this, i18n::LanguageEnvironment::FromProcess());
 }
 
 CMyQuorbixApp::~CMyQuorbixApp() = default;

@@ -24,13 +24,15 @@ if(NOT TARGET quorbix_threads_tests)
 endif()
 
 # The environment of the tests of one executable: a private home, config, data, state and
-# runtime folder, and a working folder of their own.
+# runtime folder, and a working folder of their own. The tests speak English whatever the
+# machine's language (LANGUAGE, LC_ALL and LC_MESSAGES cleared, LANG=C.UTF-8); a test of another
+# language sets LANG itself.
 function(quorbix_test_env_list out test_name)
     set(home "${QUORBIX_TEST_TMP}/${test_name}")
     file(MAKE_DIRECTORY "${home}/config" "${home}/data" "${home}/state" "${home}/runtime"
         "${home}/cwd")
     file(CHMOD "${home}/runtime" DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-    set(${out} "HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_STATE_HOME=${home}/state;XDG_RUNTIME_DIR=${home}/runtime;QT_QPA_PLATFORM=offscreen;QT_AUDIO_BACKEND=;ASAN_OPTIONS=detect_leaks=0" PARENT_SCOPE)
+    set(${out} "HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_STATE_HOME=${home}/state;XDG_RUNTIME_DIR=${home}/runtime;LANGUAGE=;LC_ALL=;LC_MESSAGES=;LANG=C.UTF-8;QT_QPA_PLATFORM=offscreen;QT_AUDIO_BACKEND=;ASAN_OPTIONS=detect_leaks=0" PARENT_SCOPE)
 endfunction()
 
 function(quorbix_test_environment test_name)

@@ -1,12 +1,15 @@
 #include "platform/Bitmaps.h"
 
 #include <QImageReader>
+#include <QLocale>
 #include <QString>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
 #include <unordered_map>
 
+#include "res/Lettering.h"
 #include "res/RawPictures.h"
 #include "res/ResourceTable.h"
 
@@ -27,6 +30,27 @@ struct Entry {
 std::unordered_map<int, Entry>& Cache() {
     static std::unordered_map<int, Entry> cache;
     return cache;
+}
+
+// The lettering language of the first of the languages the environment asks for that has
+// pictures of its own; English (empty) when English comes first or none has.
+std::string FromLocale() {
+    for (const QString& name : QLocale().uiLanguages()) {
+        const std::string language = name.toStdString();
+        if (language == "C" || language.starts_with("en"))
+            break;
+        std::string lettering = res::LetteringLanguage(language);
+        if (!lettering.empty())
+            return lettering;
+    }
+    return std::string();
+}
+
+// The language folder of the pictures with words; empty for English. Taken from the
+// environment's languages at the first picture, as the game's catalogue is.
+std::string& Language() {
+    static std::string language = FromLocale();
+    return language;
 }
 
 // A picture with a palette is kept as decoded, a byte a pixel, with a palette of 256 opaque
@@ -58,7 +82,7 @@ QImage BuiltIn(const res::RawPicture& raw) {
 // The picture of a resource drawn at a scale, as the program holds it: built in, or a PNG among
 // the embedded resources.
 QImage Stored(int resourceId, int scale) {
-    const std::string path = res::BitmapPathAtScale(resourceId, scale);
+    const std::string path = res::LetteredPathAtScale(resourceId, scale, Language());
     if (path.empty())
         return QImage();
     const res::RawPicture* raw = res::FindRawPicture(path);
@@ -174,6 +198,19 @@ void Bitmaps::Reload(int resourceId) {
     for (std::optional<QImage>& slot : e.drawn)
         slot.reset();
     e.atScale.clear();
+}
+
+void Bitmaps::SetLanguage(const QString& language) {
+    Language() = res::LetteringLanguage(language.toStdString());
+    // Reloaded in place, so a reference that Get handed out stays valid and shows the new words.
+    for (auto& [id, e] : Cache()) {
+        if (!res::HasLettering(id))
+            continue;
+        e.bitmap = Bitmap(Load(id, 1), id);
+        for (std::optional<QImage>& slot : e.drawn)
+            slot.reset();
+        e.atScale.clear();
+    }
 }
 
 void Bitmaps::Forget() {

@@ -59,6 +59,11 @@ public:
     // QPainter draws it at the bitmap's logical size. A null image for an unknown number.
     static const QImage& AtScale(int resourceId, qreal scale);
 
+    // The language of the pictures with words (toolbar faces, status band labels) from now on,
+    // as the environment or a catalogue names it ("de", "de_DE"): its own pictures where it has
+    // them, the English ones otherwise. Drops the pictures with words loaded so far.
+    static void SetLanguage(const QString& language);
+
     // Where the pictures come from: the picture of a resource number as drawn at a scale of 1, 2
     // or 3, undecoded, or a null image when there is none. The default reads the pictures built
     // into the program and the embedded resources.

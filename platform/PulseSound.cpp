@@ -71,11 +71,22 @@ struct PulseLib {
 
 // The library's functions, looked up once for the program's life; null when the library or one
 // of its functions is missing (the game is silent then, and says why once).
-const PulseLib* OpenPulse() {
-    static const PulseLib* const lib = []() -> const PulseLib* {
+// Prints a line of `lines` with its "%1" replaced by `detail`.
+void SayWhy(const std::string& line, const char* detail) {
+    std::string text = line;
+    if (const auto at = text.find("%1"); at != std::string::npos)
+        text.replace(at, 2, detail ? detail : "");
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+// The library's functions, looked up once for the program's life; null when the library or one
+// of its functions is missing (the game is silent then, and says why once, in the words of the
+// first caller's `lines`).
+const PulseLib* OpenPulse(const PulseLines& lines) {
+    static const PulseLib* const lib = [&lines]() -> const PulseLib* {
         void* handle = dlopen("libpulse.so.0", RTLD_NOW | RTLD_LOCAL);
         if (!handle) {
-            std::fprintf(stderr, "quorbix: no sound: %s\n", dlerror());
+            SayWhy(lines.noLibrary, dlerror());
             return nullptr;
         }
         static PulseLib loaded;
@@ -87,7 +98,7 @@ const PulseLib* OpenPulse() {
         QUORBIX_PULSE_FUNCTIONS(QUORBIX_PULSE_LOAD)
 #undef QUORBIX_PULSE_LOAD
         if (missing) {
-            std::fprintf(stderr, "quorbix: no sound: libpulse lacks %s\n", missing);
+            SayWhy(lines.missingFunction, missing);
             return nullptr;
         }
         return &loaded;
@@ -97,7 +108,7 @@ const PulseLib* OpenPulse() {
 
 // Only called on the player's thread, once OpenPulse has succeeded there.
 const PulseLib& Pa() {
-    return *OpenPulse();
+    return *OpenPulse(PulseLines());
 }
 
 const char* SampleName(int index) {
@@ -127,7 +138,8 @@ timeval After(pa_usec_t usec) {
 
 class PulseSound final : public ISound {
 public:
-    PulseSound(std::array<SoundData, kSoundCount> sounds, std::string applicationName);
+    PulseSound(std::array<SoundData, kSoundCount> sounds, std::string applicationName,
+               PulseLines lines);
     ~PulseSound() override;
     PulseSound(const PulseSound&) = delete;
     PulseSound& operator=(const PulseSound&) = delete;
@@ -162,6 +174,7 @@ private:
     // Set up before the thread starts and read-only afterwards.
     const std::array<SoundData, kSoundCount> m_sounds;
     const std::string m_appName;
+    const PulseLines m_lines;  // read by the player's thread only
     int m_wakeFd = -1;
 
     // Shared with the GUI thread.
@@ -188,8 +201,11 @@ private:
     std::thread m_thread;
 };
 
-PulseSound::PulseSound(std::array<SoundData, kSoundCount> sounds, std::string applicationName)
-    : m_sounds(std::move(sounds)), m_appName(std::move(applicationName)) {
+PulseSound::PulseSound(std::array<SoundData, kSoundCount> sounds, std::string applicationName,
+                       PulseLines lines)
+    : m_sounds(std::move(sounds)),
+      m_appName(std::move(applicationName)),
+      m_lines(std::move(lines)) {
     m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     if (m_wakeFd < 0)
         return;  // silent
@@ -224,7 +240,7 @@ void PulseSound::Start(SoundId id) {
 void PulseSound::Run() {
     // A request made before the loop exists leaves the wake descriptor readable, so it is
     // handled (and skipped, as nothing is uploaded yet) once the loop runs.
-    if (!OpenPulse())
+    if (!OpenPulse(m_lines))
         return;
     m_loop = Pa().mainloop_new();
     if (!m_loop)
@@ -478,8 +494,9 @@ const char* PulseSampleName(SoundId id) {
 }
 
 std::unique_ptr<ISound> CreatePulseSound(std::array<SoundData, kSoundCount> sounds,
-                                         std::string applicationName) {
-    return std::make_unique<PulseSound>(std::move(sounds), std::move(applicationName));
+                                         std::string applicationName, PulseLines lines) {
+    return std::make_unique<PulseSound>(std::move(sounds), std::move(applicationName),
+                                        std::move(lines));
 }
 
 }  // namespace platform

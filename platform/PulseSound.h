@@ -25,7 +25,13 @@ const char* PulseSampleName(SoundId id);
 // connection, and then plays them by name. Sounds asked for before their upload has finished
 // are skipped, not played late. Without a server it stays silent and tries to connect again,
 // a second later at first and then less and less often; once back, it uploads the sounds again.
+// The lines printed on the terminal when the game has to stay silent, "%1" standing for the
+// system's reason or the missing function; the caller passes them in the player's language.
+struct PulseLines {
+    std::string noLibrary = "quorbix: no sound: %1";
+    std::string missingFunction = "quorbix: no sound: libpulse lacks %1";
+};
 std::unique_ptr<ISound> CreatePulseSound(std::array<SoundData, kSoundCount> sounds,
-                                         std::string applicationName);
+                                         std::string applicationName, PulseLines lines = {});
 
 }  // namespace platform

@@ -56,7 +56,13 @@ std::unique_ptr<ISound> CreateSystemSound() {
     QString appName = QCoreApplication::applicationName();
     if (appName.isEmpty())
         appName = QStringLiteral("Quorbix");
-    return CreatePulseSound(std::move(sounds), appName.toStdString());
+    PulseLines lines;
+    //: A line on the terminal; %1 the system's reason the sound library cannot be opened.
+    lines.noLibrary = QCoreApplication::translate("Sound", "quorbix: no sound: %1").toStdString();
+    //: A line on the terminal; %1 a function of the sound library.
+    lines.missingFunction =
+        QCoreApplication::translate("Sound", "quorbix: no sound: libpulse lacks %1").toStdString();
+    return CreatePulseSound(std::move(sounds), appName.toStdString(), std::move(lines));
 }
 
 }  // namespace platform

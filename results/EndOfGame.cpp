@@ -1,5 +1,6 @@
 #include "results/EndOfGame.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <string>
 
@@ -21,12 +22,13 @@ void Play(const EndOfGameServices& services, platform::SoundId id) {
 
 // Tells the player that the result could not be kept, with the file and the reason.
 void TellNotSaved(QWidget* parent, const RecordFault& fault, std::int32_t result) {
-    const QString text =
-        QStringLiteral(
-            "Your result of %1 could not be saved.\n\nThe record file \"%2\" cannot "
-            "be written: %3.")
-            .arg(result)
-            .arg(QString::fromLocal8Bit(fault.path), QString::fromLocal8Bit(fault.Reason()));
+    //: %1 the points, %2 the record file's path, %3 why it cannot be written.
+    const QString text = QCoreApplication::translate("EndOfGame",
+                                                     "Your result of %1 could not be saved.\n\n"
+                                                     "The record file \"%2\" cannot be written: "
+                                                     "%3.")
+                             .arg(result)
+                             .arg(QString::fromLocal8Bit(fault.path), FaultReason(fault));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text, QMessageBox::Ok, parent);
     box.exec();
 }
@@ -34,12 +36,15 @@ void TellNotSaved(QWidget* parent, const RecordFault& fault, std::int32_t result
 // Another program keeps the record file locked: the player may try again once it is free, or
 // give the result up. True for Retry.
 bool AskRetry(QWidget* parent, const RecordFault& fault, std::int32_t result) {
+    //: %1 the points, %2 the record file's path, %3 why. "Retry" and "Cancel" are the buttons
+    //: under this text, as Qt's own catalogue names them in your language.
     const QString text =
-        QStringLiteral(
-            "Your result of %1 cannot be saved now.\n\nThe record file \"%2\" cannot be "
-            "written: %3.\n\nRetry when it is free, or Cancel to give up the result.")
+        QCoreApplication::translate("EndOfGame",
+                                    "Your result of %1 cannot be saved now.\n\nThe record file "
+                                    "\"%2\" cannot be written: %3.\n\nRetry when it is free, or "
+                                    "Cancel to give up the result.")
             .arg(result)
-            .arg(QString::fromLocal8Bit(fault.path), QString::fromLocal8Bit(fault.Reason()));
+            .arg(QString::fromLocal8Bit(fault.path), FaultReason(fault));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text,
                     QMessageBox::Retry | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Retry);
@@ -49,10 +54,11 @@ bool AskRetry(QWidget* parent, const RecordFault& fault, std::int32_t result) {
 
 // Better results came into the table after the rank was shown (another copy of the game).
 void TellNoLongerEnters(QWidget* parent, std::int32_t result) {
-    const QString text = QStringLiteral(
-                             "Your result of %1 no longer enters the best results: better "
-                             "results were stored while you entered your name.")
-                             .arg(result);
+    const QString text =
+        QCoreApplication::translate("EndOfGame",
+                                    "Your result of %1 no longer enters the best results: better "
+                                    "results were stored while you entered your name.")
+            .arg(result);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text, QMessageBox::Ok, parent);
     box.exec();
 }
@@ -111,7 +117,8 @@ void ShowGameOver(QWidget* parent, const EndOfGameServices& services, bool tourn
     Play(services, platform::SoundId::Best);
     if (tournament) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
-                        QStringLiteral("Game Over."), QMessageBox::Ok, parent);
+                        QCoreApplication::translate("EndOfGame", "Game Over."), QMessageBox::Ok,
+                        parent);
         box.exec();
     } else {
         CFinish dialog(result, parent);

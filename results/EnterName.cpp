@@ -8,12 +8,14 @@
 
 #include "platform/Sound.h"
 #include "records/Cp1252.h"
+#include "results/NameLetters.h"
 #include "settings/SettingsStore.h"
 
 namespace {
 
-// Guards the name field as the player types: only characters a record file can hold, and no
-// change that makes the text longer than ten characters. A longer name that was offered at the
+// Guards the name field as the player types: letters of any script and the characters a record
+// file can hold (see MayTypeInName), and no change that makes the text longer than ten
+// characters. A longer name that was offered at the
 // start stays whole; it can be shortened, not lengthened.
 class NameValidator : public QValidator {
 public:
@@ -25,8 +27,8 @@ public:
     bool refusedCharacter() const { return m_bRefusedCharacter; }
 
     State validate(QString& input, int&) const override {
-        for (QChar ch : input) {
-            if (ch.isSurrogate() || !IsNameChar(ch.unicode())) {
+        for (char32_t ch : input.toUcs4()) {
+            if (!MayTypeInName(ch)) {
                 m_bRefusedCharacter = true;
                 return Invalid;
             }
@@ -44,12 +46,12 @@ private:
     mutable bool m_bRefusedCharacter = false;
 };
 
-// A stored name as the field can show it: characters a record file cannot hold become '?'.
+// A stored name as the field can show it: characters that may not be typed become '?'.
 QString CleanStoredName(const QString& name) {
     QString clean;
     clean.reserve(name.size());
     for (char32_t ch : name.toUcs4()) {
-        clean += IsNameChar(ch) ? QString::fromUcs4(&ch, 1) : QStringLiteral("?");
+        clean += MayTypeInName(ch) ? QString::fromUcs4(&ch, 1) : QStringLiteral("?");
     }
     return clean;
 }
@@ -85,7 +87,7 @@ CEnterName::CEnterName(int result, settings::ISettingsStore* store, platform::IS
     m_editName = new QLineEdit(this);
     m_editName->setGeometry(du.rect(18, 30, 112, 12));
     m_editName->setAlignment(Qt::AlignCenter);
-    m_editName->setAccessibleName(QStringLiteral("Your name"));
+    m_editName->setAccessibleName(tr("Your name"));
     auto* validator = new NameValidator(kMaxNameChars, m_editName);
     m_editName->setValidator(validator);
     m_editName->setText(m_strName);
@@ -99,14 +101,27 @@ CEnterName::CEnterName(int result, settings::ISettingsStore* store, platform::IS
     m_stHint->setAlignment(Qt::AlignCenter);
     m_stHint->setFont(DialogFont(8));
     m_stHint->setStyleSheet(QStringLiteral("color: rgb(255, 228, 140);"));
-    m_stHint->setText(QStringLiteral("That character cannot be kept in a name."));
     m_stHint->hide();
     connect(m_editName, &QLineEdit::inputRejected, this, [this, validator] {
         if (validator->refusedCharacter()) {
+            //: Under the name field, when a character was refused; about 40 letters' room.
+            m_stHint->setText(tr("That character cannot be kept in a name."));
             m_stHint->show();
         }
     });
-    connect(m_editName, &QLineEdit::textEdited, m_stHint, &QWidget::hide);
+    // Letters the record files cannot hold are said before the name is stored: the line under
+    // the field shows the name as the best results will keep it.
+    const auto sayStored = [this](const QString& text) {
+        const QString kept = StorableName(text.trimmed(), kMaxNameChars);
+        //: Under the name field, when the best results cannot keep the name as typed: %1 the
+        //: name as they will keep it (other letters spelled in Latin ones or replaced by '?').
+        //: About 30 letters' room besides the name.
+        m_stHint->setText(tr("Stored as \"%1\"").arg(kept));
+        // Only letters changed say so: a name too long is refused when confirmed.
+        m_stHint->setVisible(kept != text.trimmed().left(kMaxNameChars));
+    };
+    connect(m_editName, &QLineEdit::textChanged, this, sayStored);
+    sayStored(m_strName);
 
     // The field holds the focus with the offered name selected: typing replaces it, Enter
     // confirms it as it stands.
@@ -127,10 +142,9 @@ void CEnterName::showEvent(QShowEvent* event) {
 void CEnterName::accept() {
     const QString text = m_editName->text();
     if (text.size() > kMaxNameChars) {
-        QMessageBox box(
-            QMessageBox::Warning, QStringLiteral("Quorbix"),
-            QStringLiteral("Please enter no more than %1 characters.").arg(kMaxNameChars),
-            QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorbix"),
+                        tr("Please enter no more than %n characters.", nullptr, kMaxNameChars),
+                        QMessageBox::Ok, this);
         box.exec();
         m_editName->setFocus();
         m_editName->selectAll();
@@ -144,10 +158,19 @@ QString CEnterName::GetName() {
     while (m_strName.size() < kMaxNameChars) {
         m_strName.prepend(QLatin1Char(' '));
     }
+    // The setting keeps the name as typed, so it is offered in the player's letters next time;
+    // the record gets what it can hold.
     if (m_pStore != nullptr) {
         m_pStore->write(settings::kName, m_strName.toStdString());
     }
-    return m_strName;
+    const QString name = m_strName.trimmed();
+    QString kept = StorableName(name, kMaxNameChars);
+    if (kept == name.left(kMaxNameChars))
+        return m_strName;
+    while (kept.size() < kMaxNameChars) {
+        kept.prepend(QLatin1Char(' '));
+    }
+    return kept;
 }
 
 void CEnterName::paintEvent(QPaintEvent*) {

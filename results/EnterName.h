@@ -34,7 +34,9 @@ public:
                QWidget* parent = nullptr);
 
     // The confirmed name with leading blanks up to ten characters (a longer one is never cut);
-    // stores it as the setting `Name`. Meant for after exec() returned Accepted.
+    // stores it as the setting `Name`. A name with letters a record file cannot hold is kept
+    // in the setting as typed and handed back as StorableName makes it, the form the dialog
+    // showed under the field. Meant for after exec() returned Accepted.
     QString GetName();
 
     // OK and Enter: a name of more than ten characters is refused with a warning and the dialog

@@ -1,11 +1,13 @@
 #include "results/Finish.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
 #include "platform/Bitmaps.h"
+#include "records/RecordBook.h"
 
 namespace {
 
@@ -47,7 +49,17 @@ QFont DialogFont(int pointSize) {
     return font;
 }
 
-CBitmapOkButton::CBitmapOkButton(QWidget* parent) : QPushButton(QStringLiteral("OK"), parent) {
+void MirrorForRightToLeft(QWidget& dialog) {
+    if (dialog.layoutDirection() != Qt::RightToLeft)
+        return;
+    const int width = dialog.width();
+    for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect place = child->geometry();
+        child->move(width - place.x() - place.width(), place.y());
+    }
+}
+
+CBitmapOkButton::CBitmapOkButton(QWidget* parent) : QPushButton(tr("OK"), parent) {
     setDefault(true);
     setFixedSize(kOkWidth, kOkHeight);
 }
@@ -74,7 +86,25 @@ void CBitmapOkButton::paintEvent(QPaintEvent*) {
 }
 
 QString ResultText(int result) {
-    return QStringLiteral("Your result: %1.").arg(result);
+    //: The points of the game just ended, as the end-of-game dialogs show them.
+    return QCoreApplication::translate("Results", "Your result: %1.").arg(result);
+}
+
+QString FaultReason(const RecordFault& fault) {
+    switch (fault.kind) {
+        case RecordFault::Kind::None:
+            return {};
+        case RecordFault::Kind::NotRegularFile:
+            //: Why a record file cannot be used: it is a device, a pipe or a socket.
+            return QCoreApplication::translate("Results", "it is not a regular file");
+        case RecordFault::Kind::Busy:
+            //: Why a record file cannot be written now.
+            return QCoreApplication::translate("Results", "another program keeps it locked");
+        case RecordFault::Kind::System:
+            break;
+    }
+    // The system's own words, in the language the system speaks.
+    return QString::fromLocal8Bit(fault.Reason());
 }
 
 void PaintResultFace(QWidget& dialog, int result) {
@@ -97,7 +127,7 @@ void PaintResultFace(QWidget& dialog, int result) {
 }
 
 CFinish::CFinish(int result, QWidget* parent) : QDialog(parent), m_nResult(result) {
-    setWindowTitle(QStringLiteral("Game over"));
+    setWindowTitle(tr("Game over"));
     // The result is painted, not a label: a screen reader reads it from here.
     setAccessibleDescription(ResultText(m_nResult));
     setFont(DialogFont(8));

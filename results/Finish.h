@@ -8,6 +8,7 @@
 #include <QRect>
 
 class QFont;
+struct RecordFault;
 
 // Dialog units of a font: x in quarters of its average character width, y in eighths of its
 // height, so a layout keeps its proportions on any font.
@@ -26,6 +27,11 @@ private:
 // A dialog font of the given point size in the application's own font family.
 QFont DialogFont(int pointSize);
 
+// Dialogs placed in dialog units put their controls at places counted from the left. In a
+// right-to-left language each child's place is mirrored across the dialog, as Qt mirrors a
+// layout; in a left-to-right one nothing moves. Called once the children are placed.
+void MirrorForRightToLeft(QWidget& dialog);
+
 // The OK button of the end-of-game dialogs: bitmap 139 at rest and 140 while pressed, copied
 // pixel for pixel; exactly the bitmap's size (70 x 35). The default button, so Enter presses it.
 class CBitmapOkButton : public QPushButton {
@@ -43,7 +49,10 @@ protected:
 // "Your result: %d." in RGB(97, 140, 238), centred across, its top at twice the text height,
 // in the application's default font (not the dialog's own).
 void PaintResultFace(QWidget& dialog, int result);
+// "Your result: %1.", in the player's language.
 QString ResultText(int result);
+// Why a record file could not be used, in words for the player and in the player's language.
+QString FaultReason(const RecordFault& fault);
 
 class CFinish : public QDialog {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "results/HighRes.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,13 +17,20 @@
 
 namespace {
 
-constexpr const char* kSizeTexts[6] = {"7 x 7", "8 x 8", "9 x 9", "10 x 10", "11 x 11", "12 x 12"};
+constexpr int kSizeEdges[6] = {7, 8, 9, 10, 11, 12};
 constexpr int kSizeTops[6] = {17, 35, 53, 71, 89, 106};
-constexpr const char* kDiffTexts[3] = {"Easy", "Middle", "Hard"};
+// The difficulties by the names the Game menu gives them too (one context for both).
+constexpr const char* kDiffTexts[3] = {
+    //: A difficulty (the fewest colours of tiles). A button of about 6 letters' room.
+    QT_TRANSLATE_NOOP("Difficulty", "Easy"),
+    //: A difficulty (between Easy and Hard). A button of about 6 letters' room.
+    QT_TRANSLATE_NOOP("Difficulty", "Middle"),
+    //: A difficulty (the most colours of tiles). A button of about 6 letters' room.
+    QT_TRANSLATE_NOOP("Difficulty", "Hard")};
 constexpr int kDiffLefts[3] = {103, 155, 207};
 
-QPushButton* MakeChoiceButton(const char* text, const QRect& geometry, QWidget* parent) {
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
+QPushButton* MakeChoiceButton(const QString& text, const QRect& geometry, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
     button->setGeometry(geometry);
     button->setCheckable(true);
     button->setAutoExclusive(false);
@@ -59,35 +67,43 @@ CHighRes::CHighRes(IRecordBook& records, int sizeIndex, int diffIndex, int tourn
     std::strncpy(m_szFile, tournament != 0 ? kTournamentResultFile : kSimpleResultFile,
                  sizeof m_szFile - 1);
 
-    setWindowTitle(QStringLiteral("Best results"));
+    //: The title of the table of the ten best results.
+    setWindowTitle(tr("Best results"));
     setFont(DialogFont(8));
     const DialogUnits du(font());
     setFixedSize(du.x(264), du.y(253));
 
     // OK and Cancel come first: OK holds the focus when the dialog opens.
-    m_btnOK = new QPushButton(QStringLiteral("OK"), this);
+    m_btnOK = new QPushButton(tr("OK"), this);
     m_btnOK->setGeometry(du.rect(7, 232, 50, 14));
     m_btnOK->setDefault(true);
     connect(m_btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    m_btnCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_btnCancel = new QPushButton(tr("Cancel"), this);
     m_btnCancel->setGeometry(du.rect(207, 232, 50, 14));
     m_btnCancel->setAutoDefault(false);
     connect(m_btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    (new QGroupBox(QStringLiteral("Sizes"), this))->setGeometry(du.rect(18, 7, 56, 123));
-    (new QGroupBox(QStringLiteral("Difficulty"), this))->setGeometry(du.rect(96, 7, 154, 26));
+    //: The frame around the board-size buttons (7 x 7 to 12 x 12); about 9 letters' room.
+    (new QGroupBox(tr("Sizes"), this))->setGeometry(du.rect(18, 7, 56, 123));
+    //: The frame around the buttons Easy, Middle, Hard.
+    (new QGroupBox(tr("Difficulty"), this))->setGeometry(du.rect(96, 7, 154, 26));
 
     for (int i = 0; i < 6; ++i) {
-        m_btnSize[i] = MakeChoiceButton(kSizeTexts[i], du.rect(25, kSizeTops[i], 39, 10), this);
+        //: A board size: columns by rows ("7 x 7"); the board is square.
+        const QString size = tr("%1 x %2").arg(kSizeEdges[i]).arg(kSizeEdges[i]);
+        m_btnSize[i] = MakeChoiceButton(size, du.rect(25, kSizeTops[i], 39, 10), this);
         connect(m_btnSize[i], &QPushButton::clicked, this, [this, i] { OnSize(i); });
     }
     for (int i = 0; i < 3; ++i) {
-        m_btnDiff[i] = MakeChoiceButton(kDiffTexts[i], du.rect(kDiffLefts[i], 17, 31, 10), this);
+        m_btnDiff[i] = MakeChoiceButton(QCoreApplication::translate("Difficulty", kDiffTexts[i]),
+                                        du.rect(kDiffLefts[i], 17, 31, 10), this);
         connect(m_btnDiff[i], &QPushButton::clicked, this, [this, i] { OnDiff(i); });
     }
 
-    MakeText(QStringLiteral("Name"), Qt::AlignLeft, du.rect(93, 37, 57, 8), this);
-    MakeText(QStringLiteral("Result"), Qt::AlignHCenter, du.rect(166, 37, 73, 8), this);
+    //: The heading of the column of players' names.
+    MakeText(tr("Name"), Qt::AlignLeft, du.rect(93, 37, 57, 8), this);
+    //: The heading of the column of points scored.
+    MakeText(tr("Result"), Qt::AlignHCenter, du.rect(166, 37, 73, 8), this);
     for (int k = 0; k < 10; ++k) {
         m_stName[k] = MakeText(QString(), Qt::AlignLeft, du.rect(93, 53 + 17 * k, 57, 8), this);
         m_stResult[k] =
@@ -99,6 +115,7 @@ CHighRes::CHighRes(IRecordBook& records, int sizeIndex, int diffIndex, int tourn
     m_stFault->setWordWrap(true);
     m_stFault->hide();
 
+    MirrorForRightToLeft(*this);
     m_btnOK->setFocus();
     CheckDiffButton();
     CheckSizeButton();
@@ -146,8 +163,8 @@ void CHighRes::LoadTable() {
             QString::number(static_cast<std::uint32_t>(table.entries[k].m_nResult)));
     }
     if (table.fault) {
-        m_stFault->setText(QStringLiteral("The results could not be read: %1.")
-                               .arg(QString::fromLocal8Bit(table.fault.Reason())));
+        //: %1 says why, e.g. "Permission denied".
+        m_stFault->setText(tr("The results could not be read: %1.").arg(FaultReason(table.fault)));
         m_stFault->setToolTip(QString::fromLocal8Bit(table.fault.path));
     }
     m_stFault->setVisible(static_cast<bool>(table.fault));

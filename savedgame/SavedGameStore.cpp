@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -20,6 +21,40 @@ namespace {
 
 QString SystemReason(int error) {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// What is wrong with a saved game that cannot be restored, in the player's language.
+QString FaultText(engine::SavedGameError fault) {
+    using engine::SavedGameError;
+    const char* text = nullptr;
+    switch (fault) {
+        case SavedGameError::None:
+            return {};
+        case SavedGameError::TooShort:
+            text = QT_TRANSLATE_NOOP("SavedGame", "too short to be a saved game");
+            break;
+        case SavedGameError::Foreign:
+            text = QT_TRANSLATE_NOOP("SavedGame", "not a saved game of Quorbix");
+            break;
+        case SavedGameError::FutureVersion:
+            text = QT_TRANSLATE_NOOP("SavedGame", "saved by a later version of the game");
+            break;
+        case SavedGameError::BadLength:
+            text = QT_TRANSLATE_NOOP("SavedGame", "its length does not match its contents");
+            break;
+        case SavedGameError::BadChecksum:
+            text = QT_TRANSLATE_NOOP("SavedGame", "damaged (checksum mismatch)");
+            break;
+        case SavedGameError::BadField:
+            text = QT_TRANSLATE_NOOP("SavedGame", "a value is out of range");
+            break;
+        case SavedGameError::BadBoard:
+            text = QT_TRANSLATE_NOOP("SavedGame", "the board is not one that can be played");
+            break;
+    }
+    if (text == nullptr)
+        return QString::fromLatin1(engine::Describe(fault));
+    return QCoreApplication::translate("SavedGame", text);
 }
 
 // Makes the folder and any missing folder above it, each 0700: the state of one user's games
@@ -63,9 +98,8 @@ QString SavedGameStore::asidePath() const {
     return m_folder + QLatin1Char('/') + QLatin1String(kAsideName);
 }
 
-void SavedGameStore::Tell(const QString& what) const {
-    const std::string line =
-        QStringLiteral("quorbix: saved game %1: %2").arg(path(), what).toStdString();
+void SavedGameStore::Tell(const QString& text) const {
+    const std::string line = text.toStdString();
     if (m_report) {
         m_report(line);
     } else {
@@ -76,11 +110,19 @@ void SavedGameStore::Tell(const QString& what) const {
 bool SavedGameStore::Save(const CPuzzle& puzzle, const engine::SavedGameSettings& settings) {
     engine::SavedGameBytes bytes;
     if (!engine::EncodeSavedGame(puzzle, settings, bytes)) {
-        Tell(QStringLiteral("not saved: the game's state cannot be restored as it stands"));
+        //: A line on the terminal; %1 the saved game's file.
+        Tell(QCoreApplication::translate(
+                 "SavedGame",
+                 "quorbix: saved game %1: not saved: the game's state cannot be restored as it "
+                 "stands")
+                 .arg(path()));
         return false;
     }
     if (const QString why = MakeFolder(m_folder); !why.isEmpty()) {
-        Tell(QStringLiteral("not saved: the folder cannot be made: %1").arg(why));
+        //: A line on the terminal; %1 the saved game's file, %2 the system's reason.
+        Tell(QCoreApplication::translate(
+                 "SavedGame", "quorbix: saved game %1: not saved: the folder cannot be made: %2")
+                 .arg(path(), why));
         return false;
     }
     // Replaced whole or not at all: a failed write leaves the saved game that was there.
@@ -88,7 +130,8 @@ bool SavedGameStore::Save(const CPuzzle& puzzle, const engine::SavedGameSettings
             files::PutWhole(QFile::encodeName(path()).toStdString(), bytes.bytes.data(), bytes.size,
                             files::Existing::Replace, 0600);
         error != 0) {
-        Tell(QStringLiteral("not saved: %1").arg(SystemReason(error)));
+        Tell(QCoreApplication::translate("SavedGame", "quorbix: saved game %1: not saved: %2")
+                 .arg(path(), SystemReason(error)));
         return false;
     }
     return true;
@@ -104,13 +147,16 @@ SavedGameStore::LoadOutcome SavedGameStore::Load(CPuzzle& puzzle,
         if (errno == ENOENT) {
             return LoadOutcome::Missing;
         }
-        Tell(QStringLiteral("cannot be read: %1").arg(SystemReason(errno)));
+        Tell(QCoreApplication::translate("SavedGame", "quorbix: saved game %1: cannot be read: %2")
+                 .arg(path(), SystemReason(errno)));
         return LoadOutcome::Refused;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        Tell(QStringLiteral("cannot be read: it is not a regular file"));
+        Tell(QCoreApplication::translate(
+                 "SavedGame", "quorbix: saved game %1: cannot be read: it is not a regular file")
+                 .arg(path()));
         return LoadOutcome::Refused;
     }
     std::uint8_t buffer[engine::kSavedGameMaxBytes + 1];
@@ -131,13 +177,16 @@ SavedGameStore::LoadOutcome SavedGameStore::Load(CPuzzle& puzzle,
     }
     ::close(fd);
     if (error != 0) {
-        Tell(QStringLiteral("cannot be read: %1").arg(SystemReason(error)));
+        Tell(QCoreApplication::translate("SavedGame", "quorbix: saved game %1: cannot be read: %2")
+                 .arg(path(), SystemReason(error)));
         return LoadOutcome::Refused;
     }
     const engine::SavedGameError fault =
         engine::DecodeSavedGame(std::span<const std::uint8_t>(buffer, got), puzzle, settings);
     if (fault != engine::SavedGameError::None) {
-        Tell(QStringLiteral("not restored: %1").arg(QString::fromLatin1(engine::Describe(fault))));
+        //: A line on the terminal; %1 the saved game's file, %2 what is wrong with it.
+        Tell(QCoreApplication::translate("SavedGame", "quorbix: saved game %1: not restored: %2")
+                 .arg(path(), FaultText(fault)));
         return LoadOutcome::Refused;
     }
     return LoadOutcome::Loaded;
@@ -157,9 +206,11 @@ bool SavedGameStore::RestoreMatching(const engine::SavedGameSettings& current, C
     }
     if (settings.sizeIndex != current.sizeIndex || settings.difficulty != current.difficulty ||
         settings.gameType != current.gameType) {
-        Tell(
-            QStringLiteral("not restored: it is of another board size, difficulty or game "
-                           "type; set aside"));
+        Tell(QCoreApplication::translate(
+                 "SavedGame",
+                 "quorbix: saved game %1: not restored: it is of another board size, difficulty "
+                 "or game type; set aside")
+                 .arg(path()));
         SetAside();
         return false;
     }
@@ -171,14 +222,18 @@ void SavedGameStore::SetAside() {
     const QByteArray from = QFile::encodeName(path());
     const QByteArray to = QFile::encodeName(asidePath());
     if (::rename(from.constData(), to.constData()) != 0 && errno != ENOENT) {
-        Tell(QStringLiteral("cannot be set aside: %1").arg(SystemReason(errno)));
+        Tell(QCoreApplication::translate("SavedGame",
+                                         "quorbix: saved game %1: cannot be set aside: %2")
+                 .arg(path(), SystemReason(errno)));
     }
 }
 
 bool SavedGameStore::Remove() {
     const QByteArray local = QFile::encodeName(path());
     if (::unlink(local.constData()) != 0 && errno != ENOENT) {
-        Tell(QStringLiteral("cannot be removed: %1").arg(SystemReason(errno)));
+        Tell(QCoreApplication::translate("SavedGame",
+                                         "quorbix: saved game %1: cannot be removed: %2")
+                 .arg(path(), SystemReason(errno)));
         return false;
     }
     return true;

@@ -55,7 +55,8 @@ public:
     bool Remove();
 
 private:
-    void Tell(const QString& what) const;
+    // Reports one whole line (to the report function, else to stderr).
+    void Tell(const QString& line) const;
 
     QString m_folder;
     Report m_report;

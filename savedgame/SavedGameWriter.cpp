@@ -1,6 +1,7 @@
 // The unfinished game's writer thread.
 #include "savedgame/SavedGameWriter.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -128,9 +129,12 @@ bool SavedGameWriter::Close(int ms) {
         // The disk does not answer: the window closes anyway. The worker keeps what it uses
         // alive and ends with its write, or with the program.
         m_worker.detach();
-        m_report(
-            "Quorbix: the unfinished game could not be written in time; the game kept "
-            "from before may be out of date.");
+        //: A line on the terminal when the window closed before the game could be saved.
+        m_report(QCoreApplication::translate("SavedGame",
+                                             "Quorbix: the unfinished game could not be written "
+                                             "in time; the game kept from before may be out of "
+                                             "date.")
+                     .toStdString());
     }
     return written;
 }

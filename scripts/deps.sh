@@ -6,12 +6,13 @@
 #         (scripts/test.sh and .ci/run install both lists)
 set -euo pipefail
 
-# Building the game and running it on X11 or natively on Wayland.
+# Building the game and running it on X11 or natively on Wayland, in the player's language.
 play=(
     cmake ninja-build ccache g++ pkg-config
     qt6-base-dev libxkbcommon-dev
     libpulse-dev
     qt6-wayland
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 )
 # The tests and their real components (PulseAudio, weston, Xvfb, the accessibility bus), the
 # benchmarks, the asset tool, formatting, the fuzzer, and the Debian package's tools.

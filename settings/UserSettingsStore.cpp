@@ -1,5 +1,6 @@
 // The per-user settings store on QSettings: one entry per setting in
 // $XDG_CONFIG_HOME/Velmont/Quorbix.conf (an INI text file on Linux).
+#include <QCoreApplication>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -56,10 +57,13 @@ public:
         // run.
         if (const QSettings::Status status = m_settings->status(); status != QSettings::NoError) {
             if (status == QSettings::AccessError) {
-                std::fprintf(stderr,
-                             "quorbix: settings %s: %s not saved: the file cannot be "
-                             "written\n",
-                             qPrintable(m_settings->fileName()), std::string(name).c_str());
+                //: A line on the terminal; %1 the settings file, %2 the setting's name.
+                const QString line =
+                    QCoreApplication::translate(
+                        "Settings",
+                        "quorbix: settings %1: %2 not saved: the file cannot be written")
+                        .arg(m_settings->fileName(), Key(name));
+                std::fprintf(stderr, "%s\n", qPrintable(line));
             }
             m_settings = Open();
         }

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QShortcut>
@@ -12,15 +13,33 @@
 #include "platform/FreedMemory.h"
 
 namespace {
-constexpr const char* kContentsFile = ":/help/index.html";
+
+constexpr const char* kContentsFile = ":/help/index.html";  // the manual in English
+
+// The manual in the player's language: the first of the languages the environment asks for
+// that the manual is written in (":/help/index.<language>.html"), English when English comes
+// first or none is.
+QString ContentsFile() {
+    for (const QString& name : QLocale().uiLanguages()) {
+        const QString language =
+            name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
+        if (language == QLatin1String("en") || language == QLatin1String("C"))
+            break;
+        const QString file = QStringLiteral(":/help/index.%1.html").arg(language);
+        if (QFile::exists(file))
+            return file;
+    }
+    return QString::fromLatin1(kContentsFile);
 }
 
+}  // namespace
+
 QUrl HelpWindow::ContentsUrl() {
-    return QUrl(QStringLiteral("qrc:/help/index.html"));
+    return QUrl(QStringLiteral("qrc") + ContentsFile());
 }
 
 bool HelpWindow::Show(QWidget* owner) {
-    if (!QFile::exists(QString::fromLatin1(kContentsFile)))
+    if (!QFile::exists(ContentsFile()))
         return false;
     QWidget* top = owner ? owner->window() : nullptr;
     HelpWindow* help =

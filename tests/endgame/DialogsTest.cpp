@@ -95,9 +95,9 @@ private slots:
         QTest::newRow("Windows-1252 letters")
             << none << QString::fromUtf8("Zoë€Š") << false << QString::fromUtf8("     Zoë€Š");
         QTest::newRow("characters a file cannot hold")
-            << none << QString::fromUtf8("a☃bЖc😀") << false << "       abc";
+            << none << QString::fromUtf8("a☃b♥c😀") << false << "       abc";
         QTest::newRow("stored name unholdable")
-            << QString::fromUtf8("Иван") << "" << false << "      ????";
+            << QString::fromUtf8("☃♥😀✓") << "" << false << "      ????";
     }
     void nameEntry() {
         QFETCH(QString, stored);
@@ -191,14 +191,15 @@ private slots:
     }
 
     // Characters a name cannot hold, typed or pasted, are refused with a hint under the field;
-    // the next accepted change takes the hint away.
+    // the next accepted change takes the hint away. (Letters of any script may be typed; see
+    // tests/i18n/NamesTest.cpp.)
     void refusedCharacterShowsAHint_data() {
         QTest::addColumn<bool>("paste");
         QTest::addColumn<QString>("refused");
         QTest::newRow("typed snowman") << false << QString::fromUtf8("☃");
         QTest::newRow("typed emoji") << false << QString::fromUtf8("😀");
-        QTest::newRow("typed Cyrillic") << false << QString::fromUtf8("Ж");
-        QTest::newRow("pasted with one foreign letter") << true << QString::fromUtf8("ZoëЖ");
+        QTest::newRow("typed heart") << false << QString::fromUtf8("♥");
+        QTest::newRow("pasted with one foreign symbol") << true << QString::fromUtf8("Zoë♥");
         QTest::newRow("pasted tab") << true << QStringLiteral("a\tb");
     }
     void refusedCharacterShowsAHint() {

@@ -73,9 +73,11 @@ QImage MockScreen(const std::map<int, QImage>& b, int tileset, int edge, int t, 
 
 }  // namespace
 
-QImage MakeContactSheet(const std::map<int, QImage>& b, const std::vector<QImage>& icons) {
+QImage MakeContactSheet(const std::map<int, QImage>& b,
+                        const std::map<QString, std::map<int, QImage>>& lettering,
+                        const std::vector<QImage>& icons) {
     const int width = 1700;
-    QImage sheet(width, 3200, QImage::Format_RGB32);
+    QImage sheet(width, 4000, QImage::Format_RGB32);
     sheet.fill(QColor(236, 236, 232));
     QPainter p(&sheet);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -170,8 +172,21 @@ QImage MakeContactSheet(const std::map<int, QImage>& b, const std::vector<QImage
         x += screen.width() + 10;
         rowHeight = std::max(rowHeight, screen.height());
     }
+
+    // Every language's lettering: the faces, normal and lit, and the three labels.
+    y += rowHeight + 10;
+    for (const auto& [language, pictures] : lettering) {
+        Caption(p, 10, y + 40, language);
+        p.fillRect(QRect(40, y, 8 * 70 + 6, 2 * 70 + 6), QColor(kTopFill));
+        for (int i = 0; i < 16; ++i)
+            p.drawImage(QPoint(46 + 70 * (i / 2), y + 6 + 70 * (i % 2)), Get(pictures, faces[i]));
+        const int labels[] = {res::kLabelScores, res::kLabelPairs, res::kLabelLevel};
+        for (int i = 0; i < 3; ++i)
+            p.drawImage(QPoint(630 + 80 * i, y + 6), Get(pictures, labels[i]));
+        y += 2 * 70 + 16;
+    }
     p.end();
-    return sheet.copy(0, 0, width, std::min(sheet.height(), y + rowHeight + 10));
+    return sheet.copy(0, 0, width, std::min(sheet.height(), y + 10));
 }
 
 }  // namespace assetgen

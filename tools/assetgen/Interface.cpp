@@ -1,13 +1,16 @@
 // The pictures around the board: side panels, status band, labels, digits, progress bars,
 // toolbar faces and the dialogs' OK button; and the application icon.
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "res/ResourceTable.h"
 #include "tools/assetgen/Art.h"
+#include "tools/assetgen/Lettering.h"
 #include "tools/assetgen/Pictures.h"
 
 namespace assetgen {
@@ -155,20 +158,61 @@ void Text(QPainter& p, const QRectF& box, const QString& text, double px, const 
     p.restore();
 }
 
-QImage Label(const QString& text, int scale) {
+// How a label's word is set: 13 pixels, smaller for a longer word (down to kLabelFloor) until its
+// advance fits kLabelRoom and its ink keeps a pixel off the label's edges. The word is centred
+// in its box as the English is; a word whose letters reach below the line (Cyrillic, Arabic) is
+// lifted just as far as it would touch the lower edge. px 0: it does not fit.
+constexpr double kLabelRoom = 64;
+constexpr double kLabelFloor = 10;
+
+struct LabelSetting {
+    double px = 0;
+    double lift = 0;
+};
+
+LabelSetting FitLabel(const QString& text, const QRectF& box, const QRectF& usable) {
+    for (double px = 13; px >= kLabelFloor; px -= 0.5) {
+        const QFontMetricsF fm(MakeFont(GetFonts().sansBold, px, true));
+        const double advance = fm.horizontalAdvance(text);
+        if (advance > kLabelRoom)
+            continue;
+        const QRectF tight = fm.tightBoundingRect(text);
+        const double start = box.center().x() - advance / 2;
+        if (start + tight.left() < usable.left() || start + tight.right() > usable.right())
+            continue;
+        const double baseline = box.top() + (box.height() - fm.height()) / 2 + fm.ascent();
+        const double lift = std::max(0.0, baseline + tight.bottom() - usable.bottom());
+        if (baseline + tight.top() - lift < usable.top())
+            continue;
+        return {px, lift};
+    }
+    return {};
+}
+
+// The label's box for its word, and the part of the label its ink may cover: inside the sunken
+// edges, or the level label's bevel and frame, by a pixel.
+const QRectF kLabelBox(2, 1, 68, 19);
+const QRectF kLabelInk(3.3, 3.3, 65.4, 14.4);
+const QRectF kLevelBox(0, 1, 70, 19);
+const QRectF kLevelInk(3.3, 3.3, 63.4, 13.4);
+
+QImage Label(const QString& text, int scale, Qt::LayoutDirection direction) {
     QImage img(res::kLabelWidth * scale, res::kLabelHeight * scale, QImage::Format_ARGB32);
     QPainter p(&img);
+    p.setLayoutDirection(direction);
     ScalePainter(p, scale);
     Display(p, 70, true);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    Text(p, QRectF(2, 1, 68, 19), text, 13, kInk);
+    const LabelSetting set = FitLabel(text, kLabelBox, kLabelInk);
+    Text(p, kLabelBox.translated(0, -set.lift), text, set.px, kInk);
     return img;
 }
 
-QImage LevelLabel(int scale) {
+QImage LevelLabel(const QString& text, int scale, Qt::LayoutDirection direction) {
     QImage img(res::kLabelWidth * scale, res::kLabelHeight * scale, QImage::Format_ARGB32);
     QPainter p(&img);
+    p.setLayoutDirection(direction);
     ScalePainter(p, scale);
     QLinearGradient g(0, 0, 0, 20);
     g.setColorAt(0, Tint(kDisplay, 0.5));
@@ -180,7 +224,8 @@ QImage LevelLabel(int scale) {
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 69, 19));
     p.setRenderHint(QPainter::TextAntialiasing);
-    Text(p, QRectF(0, 1, 70, 19), QStringLiteral("Level"), 13, kInk);
+    const LabelSetting set = FitLabel(text, kLevelBox, kLevelInk);
+    Text(p, kLevelBox.translated(0, -set.lift), text, set.px, kInk);
     return img;
 }
 
@@ -223,7 +268,62 @@ QImage Bar(bool filled, int scale) {
     return img;
 }
 
-QImage ToolbarFace(const QString& caption, bool lit, int scale) {
+// How a caption is set on a toolbar face: one word large, or two lines split at a space. The
+// size shrinks in half pixels until the widest line fits; 0 when it does not fit at the floor.
+struct CaptionLayout {
+    QStringList lines;
+    double px = 0;
+};
+
+constexpr double kOneWordRoom = 54;  // inside the face's rim, with a margin
+constexpr double kOneWordFloor = 11;
+constexpr double kLineRoom = 52;
+constexpr double kLineFloor = 9;
+
+double Advance(const QString& text, double px) {
+    return QFontMetricsF(MakeFont(GetFonts().sansBold, px, true)).horizontalAdvance(text);
+}
+
+CaptionLayout LayOut(const QString& caption) {
+    CaptionLayout layout;
+    const QStringList words = caption.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.size() == 1) {
+        layout.lines = words;
+        for (double px = 17; px >= kOneWordFloor; px -= 0.5) {
+            if (Advance(caption, px) <= kOneWordRoom) {
+                layout.px = px;
+                break;
+            }
+        }
+        return layout;
+    }
+    // More than two words: the split into two lines whose longer line is the shortest.
+    layout.lines = words.mid(0, 2);
+    if (words.size() > 2) {
+        double best = -1;
+        for (int at = 1; at < words.size(); ++at) {
+            const QString first = words.mid(0, at).join(QLatin1Char(' '));
+            const QString second = words.mid(at).join(QLatin1Char(' '));
+            const double widest = std::max(Advance(first, 13), Advance(second, 13));
+            if (best < 0 || widest < best) {
+                best = widest;
+                layout.lines = QStringList{first, second};
+            }
+        }
+    }
+    double px = 13;
+    for (const QString& w : layout.lines) {
+        while (Advance(w, px) > kLineRoom && px > kLineFloor)
+            px -= 0.5;
+    }
+    layout.px = px;
+    for (const QString& w : layout.lines)
+        if (Advance(w, px) > kLineRoom)
+            layout.px = 0;
+    return layout;
+}
+
+QImage ToolbarFace(const QString& caption, bool lit, int scale, Qt::LayoutDirection direction) {
     Supersampled s(res::kFaceSize, res::kFaceSize, 4, scale);
     QPainter& p = s.painter();
     p.fillRect(QRectF(0, 0, 64, 64), QColor(kTopFill));
@@ -256,27 +356,20 @@ QImage ToolbarFace(const QString& caption, bool lit, int scale) {
 
     // The caption at full size, with hinting, so the small letters stay crisp.
     QPainter t(&result);
+    t.setLayoutDirection(direction);
     ScalePainter(t, scale);
     t.setRenderHint(QPainter::Antialiasing);
     t.setRenderHint(QPainter::TextAntialiasing);
-    const QStringList words = caption.split(QLatin1Char(' '));
+    const CaptionLayout layout = LayOut(caption);
     const QColor ink = lit ? kCaptionLit : kCaption;
-    if (words.size() == 1) {
-        Text(t, QRectF(2, 19, 62, 28), caption, 17, Shade(kButtonFace, 0.7));
-        Text(t, QRectF(1, 18, 62, 28), caption, 17, ink);
+    if (layout.lines.size() == 1) {
+        Text(t, QRectF(2, 19, 62, 28), caption, layout.px, Shade(kButtonFace, 0.7));
+        Text(t, QRectF(1, 18, 62, 28), caption, layout.px, ink);
     } else {
-        double px = 13;
-        for (const QString& w : words) {
-            QFont f = MakeFont(GetFonts().sansBold, px, true);
-            while (QFontMetricsF(f).horizontalAdvance(w) > 52 && px > 9) {
-                px -= 0.5;
-                f = MakeFont(GetFonts().sansBold, px, true);
-            }
-        }
         for (int i = 0; i < 2; ++i) {
             const QRectF line(1, 14 + i * 18, 62, 18);
-            Text(t, line.translated(1, 1), words[i], px, Shade(kButtonFace, 0.7));
-            Text(t, line, words[i], px, ink);
+            Text(t, line.translated(1, 1), layout.lines[i], layout.px, Shade(kButtonFace, 0.7));
+            Text(t, line, layout.lines[i], layout.px, ink);
         }
     }
     return result;
@@ -314,37 +407,6 @@ QImage OkButton(bool pressed, int scale) {
     return result;
 }
 
-QString CaptionOf(int id) {
-    switch (id) {
-        case res::kFaceNew:
-        case res::kFaceNewLit:
-            return QStringLiteral("New");
-        case res::kFaceSoundOn:
-        case res::kFaceSoundOnLit:
-            return QStringLiteral("Sound ON");
-        case res::kFaceSoundOff:
-        case res::kFaceSoundOffLit:
-            return QStringLiteral("Sound OFF");
-        case res::kFaceHintOn:
-        case res::kFaceHintOnLit:
-            return QStringLiteral("Hint ON");
-        case res::kFaceHintOff:
-        case res::kFaceHintOffLit:
-            return QStringLiteral("Hint OFF");
-        case res::kFaceGetTour:
-        case res::kFaceGetTourLit:
-            return QStringLiteral("Get Tour");
-        case res::kFaceGetUsual:
-        case res::kFaceGetUsualLit:
-            return QStringLiteral("Get Usual");
-        case res::kFaceNextTileset:
-        case res::kFaceNextTilesetLit:
-            return QStringLiteral("Next tileset");
-        default:
-            return QString();
-    }
-}
-
 bool IsHoverFace(int id) {
     return id == res::kFaceNewLit || id == res::kFaceHintOnLit || id == res::kFaceSoundOnLit ||
            id == res::kFaceSoundOffLit || id == res::kFaceHintOffLit ||
@@ -377,12 +439,6 @@ QImage DrawInterfacePicture(int id, int scale) {
             return SidePanel(true, scale);
         case res::kStatusBand:
             return StatusBand(scale);
-        case res::kLabelScores:
-            return Label(QStringLiteral("Scores:"), scale);
-        case res::kLabelPairs:
-            return Label(QStringLiteral("Paires"), scale);
-        case res::kLabelLevel:
-            return LevelLabel(scale);
         case res::kDigits:
             return Digits(scale);
         case res::kBarFull:
@@ -396,14 +452,65 @@ QImage DrawInterfacePicture(int id, int scale) {
         default:
             break;
     }
-    const QString caption = CaptionOf(id);
-    if (!caption.isEmpty())
-        return ToolbarFace(caption, IsHoverFace(id), scale);
-    return QImage();
+    return DrawLetteredPicture(id, LetteringWord(id), Qt::LeftToRight, scale);
+}
+
+QImage DrawLetteredPicture(int id, const QString& word, Qt::LayoutDirection direction, int scale) {
+    if (LetteringWord(id).isEmpty() || word.isEmpty())
+        return QImage();
+    switch (id) {
+        case res::kLabelScores:
+        case res::kLabelPairs:
+            return Label(word, scale, direction);
+        case res::kLabelLevel:
+            return LevelLabel(word, scale, direction);
+        default:
+            return ToolbarFace(word, IsHoverFace(id), scale, direction);
+    }
+}
+
+double LetteringSize(int id, const QString& word) {
+    if (id == res::kLabelScores || id == res::kLabelPairs)
+        return FitLabel(word, kLabelBox, kLabelInk).px;
+    if (id == res::kLabelLevel)
+        return FitLabel(word, kLevelBox, kLevelInk).px;
+    return LayOut(word).px;
+}
+
+QString LetteringFit(int id, const QString& word) {
+    if (id == res::kLabelScores || id == res::kLabelPairs || id == res::kLabelLevel) {
+        const bool level = id == res::kLabelLevel;
+        if (FitLabel(word, level ? kLevelBox : kLabelBox, level ? kLevelInk : kLabelInk).px > 0)
+            return QString();
+        return QStringLiteral(
+                   "\"%1\" is %2 pixels wide at %3 pixels; the label has room for %4 (its "
+                   "letters %5 pixels high)")
+            .arg(word)
+            .arg(Advance(word, kLabelFloor), 0, 'f', 1)
+            .arg(kLabelFloor)
+            .arg(kLabelRoom)
+            .arg(level ? kLevelInk.height() : kLabelInk.height(), 0, 'f', 1);
+    }
+    const CaptionLayout layout = LayOut(word);
+    if (layout.px > 0)
+        return QString();
+    if (layout.lines.size() == 1)
+        return QStringLiteral(
+                   "\"%1\" is %2 pixels wide at %3 pixels; one word on a face has room for %4 "
+                   "(two words go on two lines)")
+            .arg(word)
+            .arg(Advance(word, kOneWordFloor), 0, 'f', 1)
+            .arg(kOneWordFloor)
+            .arg(kOneWordRoom);
+    return QStringLiteral("a line of \"%1\" is more than %2 pixels wide at %3 pixels")
+        .arg(word)
+        .arg(kLineRoom)
+        .arg(kLineFloor);
 }
 
 std::vector<QRgb> ReservedColours(int id) {
-    if (!CaptionOf(id).isEmpty())
+    if (!LetteringWord(id).isEmpty() && id != res::kLabelScores && id != res::kLabelPairs &&
+        id != res::kLabelLevel)
         return {kTopFill};
     if (id == res::kOk || id == res::kOkPressed)
         return {kDialogFace};

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QRgb>
+#include <QString>
 #include <vector>
 
 #include "render/Layout.h"
@@ -26,6 +27,16 @@ QImage DrawTileStrip(int resourceId, int scale = 1);
 // Any other bitmap of the game (panels, band, labels, digits, bars, toolbar faces, OK button).
 // A null image for an unknown number.
 QImage DrawInterfacePicture(int resourceId, int scale = 1);
+
+// A picture with words (toolbar face or status band label) drawn with `word` in place of the
+// English one, set in `direction`. A null image for a picture without words.
+QImage DrawLetteredPicture(int resourceId, const QString& word, Qt::LayoutDirection direction,
+                           int scale = 1);
+// The size in pixels `word` is set in on the picture of `resourceId`; 0 when it does not fit.
+double LetteringSize(int resourceId, const QString& word);
+// Why `word` does not fit the picture of `resourceId` even at its smallest size; empty when it
+// fits.
+QString LetteringFit(int resourceId, const QString& word);
 
 // Colours that must appear exactly in the palette of a picture (its surroundings on screen).
 std::vector<QRgb> ReservedColours(int resourceId);

@@ -15,7 +15,13 @@
 // 3x ("<file>@2x.png", "<file>@3x.png") from the same drawing, for screens of more pixels per
 // point. --report prints the format chosen for each larger picture.
 //
-// Usage: quorbix-assetgen [--report] [--contact-sheet FILE.png] RESOURCE_FOLDER
+// The toolbar faces and the status band's labels carry words; they are drawn once more for every
+// language with lettering of its own (res/Lettering.h), with the words of the context "Lettering"
+// of its catalogue (translations/quorbix_<language>.ts beside the resource folder, or the folder
+// given with --translations), into bitmaps/<language>/. --lettering-only writes just those.
+//
+// Usage: quorbix-assetgen [--report] [--lettering-only] [--translations FOLDER]
+//                         [--contact-sheet FILE.png] RESOURCE_FOLDER
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -24,9 +30,11 @@
 #include <cstdio>
 #include <map>
 
+#include "res/Lettering.h"
 #include "res/ResourceTable.h"
 #include "tools/assetgen/Art.h"
 #include "tools/assetgen/ContactSheet.h"
+#include "tools/assetgen/Lettering.h"
 #include "tools/assetgen/Pictures.h"
 #include "tools/assetgen/Png.h"
 #include "tools/assetgen/Sounds.h"
@@ -69,6 +77,48 @@ double Psnr(const QImage& truecolour, const QImage& indexed) {
 // stays within kIndexedPsnr of the drawing. The others are written in true colour.
 constexpr double kIndexedPsnr = 40.0;
 
+// Writes one drawn picture of a table entry at a scale: at 1x with the table's depth and
+// palette, larger as a palette or true-colour PNG (above). `shown` gets the picture as written.
+bool WritePicture(const QString& path, const QImage& picture, const res::BitmapEntry& e, int scale,
+                  bool report, QImage* shown) {
+    assetgen::QuantizeOptions options;
+    options.maxColours = scale == 1 ? 1 << e.depth : 256;
+    options.dither = assetgen::DitherPicture(e.id);
+    options.reserved = assetgen::ReservedColours(e.id);
+    const assetgen::IndexedImage indexed = assetgen::Quantize(picture, options);
+    *shown = assetgen::ToImage(indexed);
+    const double psnr = Psnr(picture, *shown);
+    const bool keepPalette = scale == 1 || options.dither || psnr >= kIndexedPsnr;
+    if (report)
+        std::printf("%-40s %s, palette %.1f dB\n", qPrintable(path),
+                    keepPalette ? "indexed" : "true colour", psnr);
+    QString error;
+    if (keepPalette) {
+        const int depth = scale == 1 ? e.depth : 8;
+        if (!assetgen::WriteIndexedPng(path, indexed, depth, &error)) {
+            Fail(error);
+            return false;
+        }
+    } else if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "PNG")) {
+        Fail(QStringLiteral("%1: cannot write").arg(path));
+        return false;
+    }
+    return true;
+}
+
+bool CheckSize(const QImage& picture, const res::BitmapEntry& e, int scale) {
+    if (picture.width() == e.width * scale && picture.height() == e.height * scale)
+        return true;
+    Fail(QStringLiteral("bitmap %1 at %2x is drawn %3 x %4, the table says %5 x %6")
+             .arg(e.id)
+             .arg(scale)
+             .arg(picture.width())
+             .arg(picture.height())
+             .arg(e.width * scale)
+             .arg(e.height * scale));
+    return false;
+}
+
 bool WriteBitmaps(const QString& folder, std::map<int, QImage>* written, bool report) {
     int count = 0;
     const res::BitmapEntry* entries = res::Bitmaps(&count);
@@ -82,44 +132,72 @@ bool WriteBitmaps(const QString& folder, std::map<int, QImage>* written, bool re
                 Fail(QStringLiteral("no drawing for bitmap %1").arg(e.id));
                 return false;
             }
-            if (picture.width() != e.width * scale || picture.height() != e.height * scale) {
-                Fail(QStringLiteral("bitmap %1 at %2x is drawn %3 x %4, the table says %5 x %6")
-                         .arg(e.id)
-                         .arg(scale)
-                         .arg(picture.width())
-                         .arg(picture.height())
-                         .arg(e.width * scale)
-                         .arg(e.height * scale));
+            if (!CheckSize(picture, e, scale))
                 return false;
-            }
             const QString path = OutputPath(folder, res::BitmapPathAtScale(e.id, scale).c_str());
-            assetgen::QuantizeOptions options;
-            options.maxColours = scale == 1 ? 1 << e.depth : 256;
-            options.dither = assetgen::DitherPicture(e.id);
-            options.reserved = assetgen::ReservedColours(e.id);
-            const assetgen::IndexedImage indexed = assetgen::Quantize(picture, options);
-            const QImage shown = assetgen::ToImage(indexed);
-            const double psnr = Psnr(picture, shown);
-            const bool keepPalette = scale == 1 || options.dither || psnr >= kIndexedPsnr;
-            if (report)
-                std::printf("%-40s %s, palette %.1f dB\n", qPrintable(path),
-                            keepPalette ? "indexed" : "true colour", psnr);
-            QString error;
-            if (keepPalette) {
-                const int depth = scale == 1 ? e.depth : 8;
-                if (!assetgen::WriteIndexedPng(path, indexed, depth, &error)) {
-                    Fail(error);
-                    return false;
-                }
-            } else if (!picture.convertToFormat(QImage::Format_RGB888).save(path, "PNG")) {
-                Fail(QStringLiteral("%1: cannot write").arg(path));
+            QImage shown;
+            if (!WritePicture(path, picture, e, scale, report, &shown))
                 return false;
-            }
             if (scale == 1)
                 (*written)[e.id] = shown;
         }
     }
     return true;
+}
+
+// The pictures with words once more for every language that has lettering of its own, with the
+// words of its catalogue, into bitmaps/<language>/. A word too long for its picture is not drawn:
+// the tool names every such word with the room it has and fails, so no clipped picture is ever
+// written.
+bool WriteLettering(const QString& folder, const QString& catalogues,
+                    std::map<QString, std::map<int, QImage>>* written, bool report) {
+    int count = 0;
+    const res::BitmapEntry* entries = res::Bitmaps(&count);
+    bool allFit = true;
+    for (const char* code : res::kLetteringLanguages) {
+        const QString language = QString::fromLatin1(code);
+        const QString file =
+            QDir(catalogues).filePath(QStringLiteral("quorbix_%1.ts").arg(language));
+        assetgen::Catalogue catalogue;
+        QString error;
+        if (!assetgen::ReadCatalogue(file, language, &catalogue, &error)) {
+            Fail(error);
+            return false;
+        }
+        if (!QDir().mkpath(QDir(folder).filePath(QStringLiteral("bitmaps/") + language))) {
+            Fail(QStringLiteral("cannot make the folder %1/bitmaps/%2").arg(folder, language));
+            return false;
+        }
+        for (int i = 0; i < count; ++i) {
+            const res::BitmapEntry& e = entries[i];
+            if (!res::HasLettering(e.id))
+                continue;
+            const QString word = catalogue.Translate(assetgen::LetteringWord(e.id));
+            const QString misfit = assetgen::LetteringFit(e.id, word);
+            if (!misfit.isEmpty()) {
+                Fail(QStringLiteral("%1, bitmap %2: %3").arg(file).arg(e.id).arg(misfit));
+                allFit = false;
+                continue;
+            }
+            if (report)
+                std::printf("%s %d \"%s\" at %.1f pixels\n", code, e.id, qPrintable(word),
+                            assetgen::LetteringSize(e.id, word));
+            for (int scale : res::kScales) {
+                const QImage picture =
+                    assetgen::DrawLetteredPicture(e.id, word, catalogue.direction, scale);
+                if (!CheckSize(picture, e, scale))
+                    return false;
+                const QString path =
+                    OutputPath(folder, res::LetteredPathAtScale(e.id, scale, code).c_str());
+                QImage shown;
+                if (!WritePicture(path, picture, e, scale, report, &shown))
+                    return false;
+                if (scale == 1)
+                    (*written)[language][e.id] = shown;
+            }
+        }
+    }
+    return allFit;
 }
 
 bool WriteSounds(const QString& folder) {
@@ -178,12 +256,18 @@ int main(int argc, char** argv) {
     args.removeFirst();
     QString sheetPath;
     QString folder;
+    QString catalogues;
     bool report = false;
+    bool letteringOnly = false;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--contact-sheet") && i + 1 < args.size()) {
             sheetPath = args[++i];
+        } else if (args[i] == QStringLiteral("--translations") && i + 1 < args.size()) {
+            catalogues = args[++i];
         } else if (args[i] == QStringLiteral("--report")) {
             report = true;
+        } else if (args[i] == QStringLiteral("--lettering-only")) {
+            letteringOnly = true;
         } else if (args[i].startsWith(QLatin1Char('-')) || !folder.isEmpty()) {
             folder.clear();
             break;
@@ -193,8 +277,8 @@ int main(int argc, char** argv) {
     }
     if (folder.isEmpty()) {
         std::fprintf(stderr,
-                     "usage: quorbix-assetgen [--report] [--contact-sheet FILE.png] "
-                     "RESOURCE_FOLDER\n");
+                     "usage: quorbix-assetgen [--report] [--lettering-only] [--translations "
+                     "FOLDER] [--contact-sheet FILE.png] RESOURCE_FOLDER\n");
         return 2;
     }
 
@@ -211,13 +295,19 @@ int main(int argc, char** argv) {
         }
     }
 
+    if (catalogues.isEmpty())
+        catalogues = QDir(folder).filePath(QStringLiteral("../translations"));
+
     std::map<int, QImage> bitmaps;
+    std::map<QString, std::map<int, QImage>> lettering;
     std::vector<QImage> icons;
-    if (!WriteBitmaps(folder, &bitmaps, report) || !WriteSounds(folder) ||
-        !WriteIcons(folder, &icons))
+    if (!letteringOnly && (!WriteBitmaps(folder, &bitmaps, report) || !WriteSounds(folder) ||
+                           !WriteIcons(folder, &icons)))
         return 1;
-    if (!sheetPath.isEmpty() &&
-        !assetgen::MakeContactSheet(bitmaps, icons).save(sheetPath, "PNG")) {
+    if (!WriteLettering(folder, catalogues, &lettering, report))
+        return 1;
+    if (!sheetPath.isEmpty() && !letteringOnly &&
+        !assetgen::MakeContactSheet(bitmaps, lettering, icons).save(sheetPath, "PNG")) {
         Fail(QStringLiteral("%1: cannot write the contact sheet").arg(sheetPath));
         return 1;
     }
