@@ -48,7 +48,7 @@
     <message>
         <source>Stored as &quot;%1&quot;</source>
         <extracomment>Under the name field, when the best results cannot keep the name as typed: %1 the name as they will keep it (other letters spelled in Latin ones or replaced by &apos;?&apos;). About 30 letters&apos; room besides the name.</extracomment>
-        <translation>Gespeichert als „%1“</translation>
+        <translation>Wird gespeichert als „%1“</translation>
     </message>
     <message numerus="yes">
         <source>Please enter no more than %n characters.</source>

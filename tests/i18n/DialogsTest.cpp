@@ -42,7 +42,7 @@ QString Install(const QString& language) {
 // a name in letters the record files cannot hold, so the line under the field shows).
 std::vector<std::unique_ptr<QWidget>> MakeDialogs(IRecordBook& records,
                                                   settings::ISettingsStore& store) {
-    store.write(settings::kName, QString::fromUtf8("Łukasz").toStdString());
+    store.write(settings::kName, QString::fromUtf8("Łukasz Żak").toStdString());
     std::vector<std::unique_ptr<QWidget>> dialogs;
     dialogs.push_back(std::make_unique<CHighRes>(records, 3, 1, 0));
     dialogs.push_back(std::make_unique<CEnterName>(1275, &store, nullptr));
@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(Install(QStringLiteral("qps")), QStringLiteral("qps"));
         FileRecordBook records{std::string(), std::chrono::milliseconds(300)};
         settings::MemorySettingsStore store;
-        const QStringList names = {QStringLiteral("Velmont"), QStringLiteral("Łukasz")};
+        const QStringList names = {QStringLiteral("Velmont"), QString::fromUtf8("Łukasz Żak")};
         for (const auto& dialog : MakeDialogs(records, store)) {
             const auto check = [&](const QString& text) {
                 const bool bracketed = text.startsWith(u'[') && text.endsWith(u']');
