@@ -12,7 +12,7 @@
 
 #include "app/AboutDlg.h"
 #include "app/SizeStates.h"
-#include "engine/Ranges.h"
+#include "engine/Rules.h"
 #include "res/ResourceTable.h"
 #include "view/Commands.h"
 
