@@ -23,8 +23,8 @@ struct EndOfGameServices {
 };
 
 // Shows the dialogs and stores the entry; returns when the player has closed the last dialog.
-// The difficulty chooses the table with the size. A result that enters gets the name dialog (with "WIN")
-// and is stored under the name confirmed, or an empty name after Esc; a result that does not
+// The difficulty chooses the table with the size. A result that enters gets the name dialog (with
+// "WIN") and is stored under the name confirmed, or an empty name after Esc; a result that does not
 // enter gets "BEST" and the notice: the painted "Game over" dialog with the result for a simple
 // game, the plain message box "Game Over." for a tournament. When the record file cannot be
 // used and the result may have entered, a plain message says that it could not be saved, and

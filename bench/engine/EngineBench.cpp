@@ -68,7 +68,8 @@ std::vector<CPuzzle> MakeBoards(int edge, engine::Difficulty difficulty, int cou
 }
 
 void BM_CountMoves(benchmark::State& state) {
-    std::vector<CPuzzle> boards = MakeBoards(static_cast<int>(state.range(0)), engine::Difficulty::Middle, 256);
+    std::vector<CPuzzle> boards =
+        MakeBoards(static_cast<int>(state.range(0)), engine::Difficulty::Middle, 256);
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(boards[i].CountMoves());

@@ -33,8 +33,8 @@ std::optional<CascadeBoard> MakeCascadeBoard(unsigned boardSeed, const BoardSett
             CPuzzle turn = board;
             turn.Select(move.fromX, move.fromY);
             int frames = 1;
-            const TurnEnd end =
-                turn.PlayClick(move.toX, move.toY, second, [] {}, [&](SettleStep) { ++frames; });
+            const TurnEnd end = turn.PlayClick(
+                move.toX, move.toY, second, [] {}, [&](SettleStep) { ++frames; });
             out.frames.push_back(end == TurnEnd::Continue ? frames : 0);
         }
     }

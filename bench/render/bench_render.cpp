@@ -87,8 +87,8 @@ void FirstDraw(benchmark::State& state) {
     state.SetLabel(real ? "game pictures" : "stand-in pictures");
     const int edge = static_cast<int>(state.range(0));
     CPuzzle board;
-    board.NewBoard(static_cast<short>(edge), static_cast<short>(edge), engine::Difficulty::Middle, 0, 0,
-                   kSeed);
+    board.NewBoard(static_cast<short>(edge), static_cast<short>(edge), engine::Difficulty::Middle,
+                   0, 0, kSeed);
     platform::Surface surface;
     surface.resize(render::WindowClientWidth(edge, 40) - render::kViewInset,
                    render::WindowClientHeight(edge, 40) - render::kViewInset, 0xEFEFEF);

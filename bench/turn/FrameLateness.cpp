@@ -58,8 +58,9 @@ std::vector<Turn> FindTurns(CGameSession& session, int count, int minFrames) {
         turn.py = render::CellTop(move.toY, t) + t / 2;
         CPuzzle probe = turn.start;
         turn.frames = 1;
-        probe.PlayClick(move.toX, move.toY, static_cast<unsigned>(turn.clock), [] {},
-                        [&](SettleStep) { ++turn.frames; });
+        probe.PlayClick(
+            move.toX, move.toY, static_cast<unsigned>(turn.clock), [] {},
+            [&](SettleStep) { ++turn.frames; });
         if (turn.frames >= minFrames)
             turns.push_back(turn);
     }

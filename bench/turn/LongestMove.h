@@ -23,8 +23,8 @@ inline Move LongestMove(const CPuzzle& board, unsigned seed) {
                 CPuzzle probe = board;
                 probe.Select(x, y);
                 int steps = 0;
-                const TurnEnd end =
-                    probe.PlayClick(t[0], t[1], seed, [] {}, [&](SettleStep) { ++steps; });
+                const TurnEnd end = probe.PlayClick(
+                    t[0], t[1], seed, [] {}, [&](SettleStep) { ++steps; });
                 if (end == TurnEnd::Continue && steps > bestSteps) {
                     bestSteps = steps;
                     best = {x, y, t[0], t[1]};

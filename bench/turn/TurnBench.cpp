@@ -88,8 +88,8 @@ void TurnComputed(benchmark::State& state) {
     for (auto _ : state) {
         CPuzzle board = game.start;
         steps = 0;
-        board.PlayClick(game.move.toX, game.move.toY, kSecond, [] {},
-                        [&](SettleStep) { ++steps; });
+        board.PlayClick(
+            game.move.toX, game.move.toY, kSecond, [] {}, [&](SettleStep) { ++steps; });
         benchmark::DoNotOptimize(board);
     }
     state.counters["frames"] = steps + 1;

@@ -506,7 +506,8 @@ private slots:
         settings::MemorySettingsStore store;
         RecordingSound sound;
         Answerer answerer(QStringLiteral("Bob"));
-        RunEndOfGame(nullptr, {&records, &store, &sound}, false, 0, engine::Difficulty::Easy, result);
+        RunEndOfGame(nullptr, {&records, &store, &sound}, false, 0, engine::Difficulty::Easy,
+                     result);
         QCOMPARE(answerer.kinds(), met);
         QCOMPARE(records.storeCalls, 0);
         if (met.size() > 1) {

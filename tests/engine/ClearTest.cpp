@@ -63,7 +63,11 @@ TEST_P(ClearRunsTable, EmptiesEveryRunAndScoresIt) {
 const ClearCase kClearCases[] = {
     {"NoRun", {"ABAB", "BABA", "ABAB"}, kMiddle, {"ABAB", "BABA", "ABAB"}, 0},
     {"RowRunAtRightEdge", {"CBAAA", "ABCAB", "BCABC"}, kMiddle, {"CB...", "ABCAB", "BCABC"}, 6},
-    {"ColumnRunAtBottomEdge", {"ABC", "BAB", "CAB", "ACB"}, kMiddle, {"ABC", "BA.", "CA.", "AC."}, 6},
+    {"ColumnRunAtBottomEdge",
+     {"ABC", "BAB", "CAB", "ACB"},
+     kMiddle,
+     {"ABC", "BA.", "CA.", "AC."},
+     6},
     {"RunOfFourOnMiddle", {"AAAAB", "BCBCD"}, kMiddle, {"....B", "BCBCD"}, 8},
     {"RunOfThreeOnEasy", {"BBBC", "CACD"}, kEasy, {"...C", "CACD"}, 3},
     {"RunOfThreeOnHard", {"BBBC", "CACD"}, kHard, {"...C", "CACD"}, 9},
@@ -164,8 +168,8 @@ TEST(RunScore, ScoresPerTileByDifficulty) {
 }
 
 TEST(RunScore, HugeValuesStopAtTheLargestScore) {
-    CPuzzle p =
-        MakeBoard({"AAA"}, {.difficulty = kHard, .score = INT32_MAX - 1, .progress = INT32_MAX - 1});
+    CPuzzle p = MakeBoard({"AAA"},
+                          {.difficulty = kHard, .score = INT32_MAX - 1, .progress = INT32_MAX - 1});
     p.ClearRuns();
     EXPECT_EQ(p.Score(), INT32_MAX);
     EXPECT_EQ(p.Progress(), INT32_MAX);

@@ -24,7 +24,8 @@ int TableKinds(int edge, Difficulty difficulty) {
 }
 
 // A new board as the game makes one, with `seed` for the clock's second.
-void Deal(CPuzzle& p, int edge, Difficulty difficulty, int level, unsigned seed, int hideHints = 0) {
+void Deal(CPuzzle& p, int edge, Difficulty difficulty, int level, unsigned seed,
+          int hideHints = 0) {
     p.NewBoard(static_cast<short>(edge), static_cast<short>(edge), difficulty,
                static_cast<short>(hideHints), level, seed);
 }
@@ -171,9 +172,9 @@ struct KindsCase {
 };
 
 TEST(NewBoard, KindsGrowWithTheLevelUpTo15) {
-    const KindsCase cases[] = {{7, kEasy, 0, 4},  {12, kHard, 0, 11}, {12, kHard, 4, 15},
+    const KindsCase cases[] = {{7, kEasy, 0, 4},   {12, kHard, 0, 11},  {12, kHard, 4, 15},
                                {12, kHard, 6, 15}, {9, kMiddle, 3, 10}, {7, kHard, 8, 14},
-                               {7, kHard, 9, 15},  {7, kEasy, 1, 5},   {10, kMiddle, INT_MAX, 15}};
+                               {7, kHard, 9, 15},  {7, kEasy, 1, 5},    {10, kMiddle, INT_MAX, 15}};
     CPuzzle p;
     for (const KindsCase& c : cases) {
         Deal(p, c.edge, c.difficulty, c.level, 77);
@@ -204,8 +205,8 @@ TEST(NewBoard, OutOfRangeValuesAreBroughtIntoRange) {
     CPuzzle p;
     for (const ClampCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cols << " " << c.rows << " " << c.level);
-        p.NewBoard(static_cast<short>(c.cols), static_cast<short>(c.rows), c.difficulty, 0,
-                   c.level, 11);
+        p.NewBoard(static_cast<short>(c.cols), static_cast<short>(c.rows), c.difficulty, 0, c.level,
+                   11);
         EXPECT_EQ(p.Cols(), c.expectCols);
         EXPECT_EQ(p.Rows(), c.expectRows);
         EXPECT_EQ(p.Difficulty(), c.difficulty);

@@ -403,8 +403,8 @@ TEST_F(StoreTest, ASaveOnAFullDiskKeepsTheSavedGame) {
     ASSERT_TRUE(store.Save(NewGame(kGame), kGame));
     const std::string before = ReadFile(File());
     ASSERT_TRUE(disk.Fill());
-    EXPECT_FALSE(
-        store.Save(NewGame(SavedGameSettings{0, 0, Difficulty::Easy, 1}), SavedGameSettings{0, 0, Difficulty::Easy, 1}));
+    EXPECT_FALSE(store.Save(NewGame(SavedGameSettings{0, 0, Difficulty::Easy, 1}),
+                            SavedGameSettings{0, 0, Difficulty::Easy, 1}));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(std::strerror(ENOSPC)), std::string::npos) << lines[0];
     EXPECT_EQ(ReadFile(File()), before);

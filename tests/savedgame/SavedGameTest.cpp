@@ -24,7 +24,8 @@ namespace {
 unsigned g_now = 0;
 
 TurnEnd Click(CPuzzle& p, int x, int y) {
-    return p.PlayClick(x, y, g_now, [] {}, [](SettleStep) {});
+    return p.PlayClick(
+        x, y, g_now, [] {}, [](SettleStep) {});
 }
 
 // Plays the first move the hint list offers: a click on a hinted cell, then on the neighbour
@@ -137,7 +138,8 @@ TEST(SavedGame, PlayedGamesComeBackAndPlayOnTheSame) {
             for (const Difficulty difficulty : engine::kDifficulties) {
                 SCOPED_TRACE("type " + std::to_string(type) + ", size " + std::to_string(size) +
                              ", difficulty " + engine::Title(difficulty));
-                g_now = static_cast<unsigned>(1000 + 97 * size + 13 * engine::Key(difficulty) + type);
+                g_now =
+                    static_cast<unsigned>(1000 + 97 * size + 13 * engine::Key(difficulty) + type);
                 const SavedGameSettings settings{type, size, difficulty, (size + type) % 8};
                 CPuzzle played;
                 played.SetTournament(type == engine::kTournamentGame);
@@ -300,7 +302,8 @@ TEST(SavedGame, UnrestorableStatesAreNotEncoded) {
          [](CPuzzle& q, SavedGameSettings&) { test_support::SetCell(q, 3, 3, -1); }},
         {"a size not the board's", [](CPuzzle&, SavedGameSettings& s) { s.sizeIndex = 2; }},
         {"size out of range", [](CPuzzle&, SavedGameSettings& s) { s.sizeIndex = 9; }},
-        {"difficulty out of range", [](CPuzzle&, SavedGameSettings& s) { s.difficulty = static_cast<Difficulty>(2); }},
+        {"difficulty out of range",
+         [](CPuzzle&, SavedGameSettings& s) { s.difficulty = static_cast<Difficulty>(2); }},
         {"tileset out of range", [](CPuzzle&, SavedGameSettings& s) { s.tileset = -1; }},
         {"game type out of range", [](CPuzzle&, SavedGameSettings& s) { s.gameType = 257; }},
         {"negative score",

@@ -192,7 +192,8 @@ inline constexpr int kChainPoints = 9 * 3;  // nine tiles on Hard
 // The chain board as a game holds it before the turn: Hard, six kinds, nothing scored, (1,6)
 // selected.
 inline CPuzzle ChainBoard() {
-    return MakeBoard(kChainBoard, {.kinds = 6, .difficulty = Difficulty::Hard, .selX = 1, .selY = 6});
+    return MakeBoard(kChainBoard,
+                     {.kinds = 6, .difficulty = Difficulty::Hard, .selX = 1, .selY = 6});
 }
 
 struct TurnOutcome {

@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
             if (!ReadNumber(next, -1, 1, value)) {
                 return BadOption("--difficulty takes -1 (Easy), 0 (Middle) or 1 (Hard)");
             }
-            options.difficulty =
-                engine::DifficultyOfKey(static_cast<int>(value)).value_or(engine::Difficulty::Middle);
+            options.difficulty = engine::DifficultyOfKey(static_cast<int>(value))
+                                     .value_or(engine::Difficulty::Middle);
             ++i;
         } else if (arg == "--games") {
             if (!ReadNumber(next, 1, 100000000, value)) {
