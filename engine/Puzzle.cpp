@@ -24,22 +24,10 @@ std::int32_t AddSaturated(std::int32_t value, std::int64_t points) {
 
 }  // namespace
 
-CPuzzle::CPuzzle()
-    : m_nLevelTarget(0),
-      m_nTileset(0),
-      m_nHideHints(0),
-      m_nCols(7),
-      m_nRows(7),
-      m_eDifficulty(engine::Difficulty::Middle),
-      m_grid(EmptyGrid()),
-      m_nKinds(8),
-      m_nSelX(-1),
-      m_nSelY(-1),
-      m_nScore(0),
-      m_nProgress(0),
-      m_nKindsAdded(0),
-      m_bTournament(false),
-      m_nLevel(0) {}
+// The construction defaults are those of an empty State: written once, there.
+CPuzzle::CPuzzle() {
+    SetState(State{});
+}
 
 // --- Reading the board -------------------------------------------------------------------------
 

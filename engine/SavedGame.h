@@ -38,7 +38,7 @@ inline constexpr std::uint16_t kSavedGameVersion = 1;
 inline constexpr std::size_t kSavedGameHeaderBytes = 12;
 inline constexpr std::size_t kSavedGameFixedBody = 22;
 inline constexpr std::size_t kSavedGameMaxBytes =
-    kSavedGameHeaderBytes + kSavedGameFixedBody + 12 * 12 + 4;
+    kSavedGameHeaderBytes + kSavedGameFixedBody + kLargestEdge * kLargestEdge + 4;
 
 // Encoded bytes: the first `size` of `bytes`.
 struct SavedGameBytes {
