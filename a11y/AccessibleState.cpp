@@ -27,9 +27,9 @@ BoardState ReadBoard(const CGameSession& session) {
         s.cursorY = std::min(cursor->y, s.rows - 1);
     }
     s.tile = session.TileSize();
-    s.score = board.GetScore();
+    s.score = board.Score();
     s.tournament = board.IsTournament();
-    s.level = board.GetLevel();
+    s.level = board.Level();
     s.levelTarget = board.LevelTarget();
     s.progress = board.Progress();
     s.gameType = session.settings().GameType();

@@ -13,7 +13,7 @@
 #include "a11y/AccessibleBoard.h"
 #include "app/AboutDlg.h"
 #include "app/SizeStates.h"
-#include "engine/Ranges.h"
+#include "engine/Rules.h"
 #include "res/ResourceTable.h"
 #include "view/Commands.h"
 

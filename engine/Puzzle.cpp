@@ -5,12 +5,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <iterator>
 #include <utility>
-
-#include "engine/Random.h"
-#include "engine/Ranges.h"
 
 namespace {
 
@@ -29,25 +24,9 @@ std::int32_t AddSaturated(std::int32_t value, std::int64_t points) {
 
 }  // namespace
 
-CPuzzle::CPuzzle()
-    : m_nLevelTarget(0),
-      m_nTileset(0),
-      m_nHideHints(0),
-      m_nCols(7),
-      m_nRows(7),
-      m_nDifficulty(0),
-      m_grid{},
-      m_nKinds(8),
-      m_nSelX(-1),
-      m_nSelY(-1),
-      m_nScore(0),
-      m_nProgress(0),
-      m_nKindsAdded(0),
-      m_bTournament(0),
-      m_nLevel(0) {
-    for (auto& column : m_grid) {
-        std::fill(std::begin(column), std::end(column), kEmpty);
-    }
+// The construction defaults are those of an empty State: written once, there.
+CPuzzle::CPuzzle() {
+    SetState(State{});
 }
 
 // --- Reading the board -------------------------------------------------------------------------
@@ -59,36 +38,31 @@ int CPuzzle::Cell(int x, int y) const {
     return m_grid[x][y];
 }
 
-CPuzzle::State::State() {
-    for (auto& column : grid) {
-        std::fill(std::begin(column), std::end(column), kEmpty);
-    }
-}
-
 CPuzzle::State CPuzzle::GetState() const {
-    State s;
-    s.cols = m_nCols;
-    s.rows = m_nRows;
-    s.difficulty = m_nDifficulty;
-    s.kinds = m_nKinds;
-    s.kindsAdded = m_nKindsAdded;
-    s.score = m_nScore;
-    s.progress = m_nProgress;
-    s.level = m_nLevel;
-    s.levelTarget = m_nLevelTarget;
-    s.tournament = m_bTournament;
-    s.hideHints = m_nHideHints;
-    s.tileset = m_nTileset;
-    s.selX = m_nSelX;
-    s.selY = m_nSelY;
-    std::memcpy(s.grid, m_grid, sizeof s.grid);
-    return s;
+    return {.kinds = m_nKinds,
+            .kindsAdded = m_nKindsAdded,
+            .difficulty = m_eDifficulty,
+            .score = m_nScore,
+            .progress = m_nProgress,
+            .level = m_nLevel,
+            .levelTarget = m_nLevelTarget,
+            .tournament = m_bTournament,
+            .hideHints = m_nHideHints,
+            .tileset = m_nTileset,
+            .selX = m_nSelX,
+            .selY = m_nSelY,
+            .cols = m_nCols,
+            .rows = m_nRows,
+            .grid = m_grid};
 }
 
 void CPuzzle::SetState(const State& s) {
     m_nCols = static_cast<std::int16_t>(std::clamp(s.cols, 0, kMaxCells));
     m_nRows = static_cast<std::int16_t>(std::clamp(s.rows, 0, kMaxCells));
-    m_nDifficulty = static_cast<std::int16_t>(s.difficulty);
+    // A value that is no difficulty would break the scoring: it is taken as the nearest one.
+    m_eDifficulty = static_cast<engine::Difficulty>(
+        std::clamp(engine::Key(s.difficulty), engine::Key(engine::Difficulty::Easy),
+                   engine::Key(engine::Difficulty::Hard)));
     m_nKinds = static_cast<std::int16_t>(std::clamp(s.kinds, 0, kMaxKinds));
     m_nKindsAdded = s.kindsAdded;
     m_nScore = s.score;
@@ -98,26 +72,28 @@ void CPuzzle::SetState(const State& s) {
     m_bTournament = s.tournament;
     m_nHideHints = static_cast<std::int16_t>(s.hideHints);
     SetTileset(s.tileset);
-    std::memcpy(m_grid, s.grid, sizeof m_grid);
+    m_grid = s.grid;
     m_nSelX = m_nSelY = -1;
     Select(s.selX, s.selY);
 }
 
 // --- New boards and settings -----------------------------------------------------------------
 
-void CPuzzle::NewBoard(short cols, short rows, short difficulty, short hideHints, int level) {
-    // Keep the board inside its storage and big enough to hold a move and at least four kinds;
-    // a difficulty outside Easy..Hard would break the kind step. A negative level counts as the
-    // first level (fewer kinds could make a board that never settles).
-    const auto nCols = static_cast<std::int16_t>(std::clamp<int>(cols, 7, kMaxCells));
-    const auto nRows = static_cast<std::int16_t>(std::clamp<int>(rows, 7, kMaxCells));
-    const auto nDifficulty = static_cast<std::int16_t>(std::clamp<int>(difficulty, -1, 1));
+void CPuzzle::NewBoard(short cols, short rows, engine::Difficulty difficulty, short hideHints,
+                       int level, unsigned seed) {
+    // Keep the board inside its storage and big enough to hold a move and at least four kinds.
+    // A negative level counts as the first level (fewer kinds could make a board that never
+    // settles).
+    const auto nCols =
+        static_cast<std::int16_t>(std::clamp<int>(cols, engine::kSmallestEdge, kMaxCells));
+    const auto nRows =
+        static_cast<std::int16_t>(std::clamp<int>(rows, engine::kSmallestEdge, kMaxCells));
     const int nLevel = std::max(level, 0);
-    const int nKinds = std::min(nCols + nDifficulty + std::min(nLevel, kMaxKinds) - 2, kMaxKinds);
+    const int nKinds = engine::KindsOfNewBoard(nCols, difficulty, nLevel);
 
     // Seed once for all attempts: an attempt without a move goes on with the next numbers, so a
-    // second attempt in the same clock second does not deal the very same board again.
-    engine::SeedRandom(static_cast<unsigned>(engine::ClockNow()));
+    // second attempt with the same seed does not deal the very same board again.
+    m_random.Seed(seed);
 
     do {
         m_nHideHints = hideHints;
@@ -127,7 +103,7 @@ void CPuzzle::NewBoard(short cols, short rows, short difficulty, short hideHints
         m_nRows = nRows;
         m_nSelX = m_nSelY = -1;
         m_nKinds = static_cast<std::int16_t>(nKinds);
-        m_nDifficulty = nDifficulty;
+        m_eDifficulty = difficulty;
         ResetLevelTarget();
         // Settling scores from zero: what the previous board earned must not add kinds here.
         m_nScore = 0;
@@ -140,10 +116,10 @@ void CPuzzle::NewBoard(short cols, short rows, short difficulty, short hideHints
             }
         }
         for (int i = 0; i < 3 * nCols * nRows; ++i) {
-            const int a = engine::NextRandom() % nCols;
-            const int b = engine::NextRandom() % nRows;
-            const int c = engine::NextRandom() % nCols;
-            const int d = engine::NextRandom() % nRows;
+            const int a = m_random.Next() % nCols;
+            const int b = m_random.Next() % nRows;
+            const int c = m_random.Next() % nCols;
+            const int d = m_random.Next() % nRows;
             std::swap(m_grid[a][b], m_grid[c][d]);
         }
 
@@ -154,8 +130,8 @@ void CPuzzle::NewBoard(short cols, short rows, short difficulty, short hideHints
     } while (CountMoves() == 0);
 }
 
-void CPuzzle::Restart(short hideHints, int level) {
-    NewBoard(m_nCols, m_nRows, m_nDifficulty, hideHints, level);
+void CPuzzle::Restart(short hideHints, int level, unsigned seed) {
+    NewBoard(m_nCols, m_nRows, m_eDifficulty, hideHints, level, seed);
 }
 
 void CPuzzle::SetTileset(int n) {
@@ -166,31 +142,16 @@ void CPuzzle::SetHideHints(short value) {
     m_nHideHints = value;
 }
 
-void CPuzzle::SetTournament(int value) {
-    m_bTournament = value;
+void CPuzzle::SetTournament(bool tournament) {
+    m_bTournament = tournament;
 }
 
 void CPuzzle::ResetLevelTarget() {
-    // The target equals one kind step of progress; Easy uses Middle's 150 so that its target
-    // never depends on the board played before.
-    switch (m_nDifficulty) {
-        case -1:
-        case 0:
-            m_nLevelTarget = 150;
-            break;
-        case 1:
-            m_nLevelTarget = 100;
-            break;
-        case 2:
-            m_nLevelTarget = 75;
-            break;
-        default:
-            break;
-    }
+    m_nLevelTarget = engine::LevelTarget(m_eDifficulty);
 }
 
-int CPuzzle::IsLevelComplete() const {
-    return m_nProgress > m_nLevelTarget ? 1 : 0;
+bool CPuzzle::IsLevelComplete() const {
+    return m_nProgress > m_nLevelTarget;
 }
 
 void CPuzzle::AdvanceLevel(int score) {
@@ -200,27 +161,26 @@ void CPuzzle::AdvanceLevel(int score) {
     }
 }
 
-void CPuzzle::StartNextLevel(short hideHints) {
-    const int score = GetScore();
-    const int level = GetLevel();
-    Restart(hideHints, level);
+void CPuzzle::StartNextLevel(unsigned seed) {
+    const int score = m_nScore;
+    const int level = m_nLevel;
+    Restart(m_nHideHints, level, seed);
     AdvanceLevel(score);
 }
 
 // --- Clearing, falling, refill -----------------------------------------------------------------
 
-int CPuzzle::ClearRuns() {
+bool CPuzzle::ClearRuns() {
     if (m_nSelX != -1 && m_nSelY != -1) {
-        return 0;
+        return false;
     }
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
 
     // Both passes read the board as it was, so a cell shared by a row run and a column run
     // counts in both.
-    Grid snap;
-    std::memcpy(snap, m_grid, sizeof snap);
-    int cleared = 0;
+    const Grid snap = m_grid;
+    bool cleared = false;
 
     for (int y = 0; y < rows; ++y) {
         std::int16_t kind = snap[0][y];
@@ -235,7 +195,7 @@ int CPuzzle::ClearRuns() {
                 for (int i = x - length; i < x; ++i) {
                     m_grid[i][y] = kEmpty;
                 }
-                cleared = 1;
+                cleared = true;
             }
             if (x < cols) {
                 kind = snap[x][y];
@@ -257,7 +217,7 @@ int CPuzzle::ClearRuns() {
                 for (int i = y - length; i < y; ++i) {
                     m_grid[x][i] = kEmpty;
                 }
-                cleared = 1;
+                cleared = true;
             }
             if (y < rows) {
                 kind = snap[x][y];
@@ -272,48 +232,48 @@ void CPuzzle::AddRunScore(int length) {
     if (length <= 2) {
         return;
     }
-    const int perTile = std::clamp<int>(m_nDifficulty, -1, 1) + 2;
+    const int perTile = engine::PointsPerTile(m_eDifficulty);
     const std::int64_t points = static_cast<std::int64_t>(length) * perTile;
     m_nScore = AddSaturated(m_nScore, points);
     m_nProgress = AddSaturated(m_nProgress, points);
 
     // Every kind step of progress on this board brings one more kind into the refill.
-    const int kindStep = 300 / perTile;
+    const int kindStep = engine::KindStep(m_eDifficulty);
     if (m_nProgress / kindStep > m_nKindsAdded && m_nKinds < kMaxKinds) {
         ++m_nKinds;
         ++m_nKindsAdded;
     }
 }
 
-int CPuzzle::FallStep() {
+bool CPuzzle::FallStep() {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
-    int moved = 0;
+    bool moved = false;
     // Walking each column upwards moves a whole stack above a gap down by exactly one cell.
     for (int x = 0; x < cols; ++x) {
         for (int y = rows - 2; y >= 0; --y) {
             if (m_grid[x][y + 1] == kEmpty && m_grid[x][y] != kEmpty) {
                 m_grid[x][y + 1] = m_grid[x][y];
                 m_grid[x][y] = kEmpty;
-                moved = 1;
+                moved = true;
             }
         }
     }
     return moved;
 }
 
-int CPuzzle::RefillStep() {
+bool CPuzzle::RefillStep() {
     FallStep();
     const int cols = Edge(m_nCols);
     const int kinds = std::clamp<int>(m_nKinds, 1, kMaxKinds);
-    int filled = 0;
+    bool filled = false;
     if (Edge(m_nRows) == 0) {
-        return 0;
+        return false;
     }
     for (int x = 0; x < cols; ++x) {
         if (m_grid[x][0] < 0) {
-            m_grid[x][0] = static_cast<std::int16_t>(engine::NextRandom() % kinds);
-            filled = 1;
+            m_grid[x][0] = static_cast<std::int16_t>(m_random.Next() % kinds);
+            filled = true;
         }
     }
     return filled;
@@ -360,36 +320,35 @@ void CPuzzle::TrySwap(int x, int y) {
         return;
     }
     // Try the swap on a copy first: a swap that makes no run never shows on the board.
-    Grid copy;
-    std::memcpy(copy, m_grid, sizeof copy);
+    Grid copy = m_grid;
     std::swap(copy[x][y], copy[sx][sy]);
-    if (NoRunAt(x, y, copy) + NoRunAt(sx, sy, copy) == 2) {
+    if (NoRunAt(x, y, copy) && NoRunAt(sx, sy, copy)) {
         return;
     }
     std::swap(m_grid[x][y], m_grid[sx][sy]);
     m_nSelX = m_nSelY = -1;
 }
 
-int CPuzzle::NoRunAt(int x, int y, const Grid& copy) const {
+bool CPuzzle::NoRunAt(int x, int y, const Grid& copy) const {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
     if (x < 0 || x >= cols || y < 0 || y >= rows) {
-        return 1;  // no run passes through a cell off the board
+        return true;  // no run passes through a cell off the board
     }
     const std::int16_t k = copy[x][y];
     if (x > 0 && x + 1 < cols && copy[x - 1][y] == k && copy[x + 1][y] == k)
-        return 0;
+        return false;
     if (y > 0 && y + 1 < rows && copy[x][y - 1] == k && copy[x][y + 1] == k)
-        return 0;
+        return false;
     if (x > 1 && copy[x - 2][y] == k && copy[x - 1][y] == k)
-        return 0;
+        return false;
     if (x + 2 < cols && copy[x + 2][y] == k && copy[x + 1][y] == k)
-        return 0;
+        return false;
     if (y > 1 && copy[x][y - 2] == k && copy[x][y - 1] == k)
-        return 0;
+        return false;
     if (y + 2 < rows && copy[x][y + 2] == k && copy[x][y + 1] == k)
-        return 0;
-    return 1;
+        return false;
+    return true;
 }
 
 // --- Move search and hints -----------------------------------------------------------------------
@@ -405,25 +364,15 @@ void CMoves::Note(int x, int y) {
     }
 }
 
-short CMoves::IsHinted(int x, int y) const {
+bool CMoves::IsHinted(int x, int y) const {
     const int n = std::clamp<int>(listed, 0, kMaxHints);
     for (int i = 0; i < n; ++i) {
         if (hints[i].x == x && hints[i].y == y) {
-            return 1;
+            return true;
         }
     }
-    return 0;
+    return false;
 }
-
-namespace {
-
-// Notes one finding of a search; every finding counts one.
-short Note(CMoves& moves, int x, int y) {
-    moves.Note(x, y);
-    return 1;
-}
-
-}  // namespace
 
 short CPuzzle::CountMoves() const {
     return FindMoves().count;
@@ -437,10 +386,10 @@ CMoves CPuzzle::FindMoves() const {
         for (int x = 1; x < cols; ++x) {
             const std::int16_t k = m_grid[x][y];
             if (m_grid[x - 1][y] == k) {
-                CheckPairAcross(static_cast<short>(x), static_cast<short>(y), found);
+                CheckPairAcross(x, y, found);
             }
             if (x > 1 && m_grid[x - 2][y] == k) {
-                CheckGapAcross(static_cast<short>(x), static_cast<short>(y), found);
+                CheckGapAcross(x, y, found);
             }
         }
     }
@@ -448,10 +397,10 @@ CMoves CPuzzle::FindMoves() const {
         for (int y = 1; y < rows; ++y) {
             const std::int16_t k = m_grid[x][y];
             if (m_grid[x][y - 1] == k) {
-                CheckPairDown(static_cast<short>(x), static_cast<short>(y), found);
+                CheckPairDown(x, y, found);
             }
             if (y > 1 && m_grid[x][y - 2] == k) {
-                CheckGapDown(static_cast<short>(x), static_cast<short>(y), found);
+                CheckGapDown(x, y, found);
             }
         }
     }
@@ -461,80 +410,72 @@ CMoves CPuzzle::FindMoves() const {
 // Each search below looks at the cells from which one tile could move into the open end (or the
 // gap) of a pair that ends at (x, y), and lists every such tile of the pair's kind.
 
-short CPuzzle::CheckPairAcross(short x, short y, CMoves& moves) const {
+void CPuzzle::CheckPairAcross(int x, int y, CMoves& moves) const {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
     if (x < 1 || x >= cols || y < 0 || y >= rows) {
-        return 0;
+        return;
     }
     const std::int16_t k = m_grid[x][y];
-    short found = 0;
     if (y > 0 && x > 1 && m_grid[x - 2][y - 1] == k)
-        found += Note(moves, x - 2, y - 1);
+        moves.Note(x - 2, y - 1);
     if (y > 0 && x + 1 < cols && m_grid[x + 1][y - 1] == k)
-        found += Note(moves, x + 1, y - 1);
+        moves.Note(x + 1, y - 1);
     if (y < rows - 1 && x > 1 && m_grid[x - 2][y + 1] == k)
-        found += Note(moves, x - 2, y + 1);
+        moves.Note(x - 2, y + 1);
     if (y < rows - 1 && x + 1 < cols && m_grid[x + 1][y + 1] == k) {
-        found += Note(moves, x + 1, y + 1);
+        moves.Note(x + 1, y + 1);
     }
     if (x > 2 && m_grid[x - 3][y] == k)
-        found += Note(moves, x - 3, y);
+        moves.Note(x - 3, y);
     if (x + 2 < cols && m_grid[x + 2][y] == k)
-        found += Note(moves, x + 2, y);
-    return found;
+        moves.Note(x + 2, y);
 }
 
-short CPuzzle::CheckPairDown(short x, short y, CMoves& moves) const {
+void CPuzzle::CheckPairDown(int x, int y, CMoves& moves) const {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
     if (x < 0 || x >= cols || y < 1 || y >= rows) {
-        return 0;
+        return;
     }
     const std::int16_t k = m_grid[x][y];
-    short found = 0;
     if (x > 0 && y > 1 && m_grid[x - 1][y - 2] == k)
-        found += Note(moves, x - 1, y - 2);
+        moves.Note(x - 1, y - 2);
     if (x > 0 && y + 1 < rows && m_grid[x - 1][y + 1] == k)
-        found += Note(moves, x - 1, y + 1);
+        moves.Note(x - 1, y + 1);
     if (x < cols - 1 && y > 1 && m_grid[x + 1][y - 2] == k)
-        found += Note(moves, x + 1, y - 2);
+        moves.Note(x + 1, y - 2);
     if (x < cols - 1 && y + 1 < rows && m_grid[x + 1][y + 1] == k) {
-        found += Note(moves, x + 1, y + 1);
+        moves.Note(x + 1, y + 1);
     }
     if (y > 2 && m_grid[x][y - 3] == k)
-        found += Note(moves, x, y - 3);
+        moves.Note(x, y - 3);
     if (y + 2 < rows && m_grid[x][y + 2] == k)
-        found += Note(moves, x, y + 2);
-    return found;
+        moves.Note(x, y + 2);
 }
 
-short CPuzzle::CheckGapAcross(short x, short y, CMoves& moves) const {
+void CPuzzle::CheckGapAcross(int x, int y, CMoves& moves) const {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
     if (x < 2 || x >= cols || y < 0 || y >= rows) {
-        return 0;
+        return;
     }
     const std::int16_t k = m_grid[x][y];
-    short found = 0;
     if (y > 0 && m_grid[x - 1][y - 1] == k)
-        found += Note(moves, x - 1, y - 1);
+        moves.Note(x - 1, y - 1);
     if (y < rows - 1 && m_grid[x - 1][y + 1] == k)
-        found += Note(moves, x - 1, y + 1);
-    return found;
+        moves.Note(x - 1, y + 1);
 }
 
-short CPuzzle::CheckGapDown(short x, short y, CMoves& moves) const {
+void CPuzzle::CheckGapDown(int x, int y, CMoves& moves) const {
     const int cols = Edge(m_nCols);
     const int rows = Edge(m_nRows);
     if (x < 0 || x >= cols || y < 2 || y >= rows) {
-        return 0;
+        return;
     }
     const std::int16_t k = m_grid[x][y];
-    short found = 0;
     if (x > 0 && m_grid[x - 1][y - 1] == k)
-        found += Note(moves, x - 1, y - 1);
+        moves.Note(x - 1, y - 1);
     if (x < cols - 1 && m_grid[x + 1][y - 1] == k)
-        found += Note(moves, x + 1, y - 1);
-    return found;
+        moves.Note(x + 1, y - 1);
 }

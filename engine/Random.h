@@ -1,23 +1,33 @@
-// The engine's pseudo-random generator and clock.
+// The board's pseudo-random generator, a value each board holds and seeds.
 //
-// The generator keeps the C library's seed/next semantics (values 0..32767, each pick taken
-// modulo its range by the caller) with the classic linear congruential step
+// It keeps the C library's seed/next semantics (values 0..32767, each pick taken modulo its range
+// by the caller) with the classic linear congruential step
 // state = state * 214013 + 2531011 (mod 2^32), value = (state >> 16) & 0x7FFF, so one seed gives
-// the same board on every platform. The clock that seeds it is std::time by default and can be
-// replaced, so tests never depend on the real time.
+// the same board on every platform.
 #pragma once
 
-#include <ctime>
+#include <cstdint>
 
 namespace engine {
 
-using ClockFn = std::time_t (*)();
+class Random {
+public:
+    // Unseeded, the generator starts as the C library's does: as if seeded with 1.
+    constexpr explicit Random(unsigned seed = 1) : m_state(static_cast<std::uint32_t>(seed)) {}
 
-void SeedRandom(unsigned seed);
-int NextRandom();  // 0 .. 32767
+    constexpr void Seed(unsigned seed) { m_state = static_cast<std::uint32_t>(seed); }
 
-// The clock used to seed the generator (whole seconds). nullptr restores std::time.
-void SetClock(ClockFn clock);
-std::time_t ClockNow();
+    // The next value, 0 .. 32767.
+    constexpr int Next() {
+        // Unsigned arithmetic wraps modulo 2^32, exactly the step of the classic generator.
+        m_state = m_state * 214013u + 2531011u;
+        return static_cast<int>((m_state >> 16) & 0x7FFFu);
+    }
+
+    constexpr bool operator==(const Random&) const = default;
+
+private:
+    std::uint32_t m_state;
+};
 
 }  // namespace engine

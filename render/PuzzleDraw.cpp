@@ -34,7 +34,7 @@ void PuzzleDraw::Draw() {
     DrawBand();
 
     int score[kScoreDigits];
-    ToDigits(m_board.GetScore(), score, kScoreDigits);
+    ToDigits(m_board.Score(), score, kScoreDigits);
     DrawDigits(score, kScoreDigits, kScoreLeft, kStatusTop);
 
     // The moves of the board drawn: their count, and the hint frames drawn below.
@@ -155,7 +155,7 @@ void PuzzleDraw::DrawLevel() {
               X, kStatusTop);
     // Two digits: from level 100 on, the last two.
     int level[kLevelDigits];
-    ToDigits(m_board.GetLevel(), level, kLevelDigits);
+    ToDigits(m_board.Level(), level, kLevelDigits);
     DrawDigits(level, kLevelDigits, X + res::kLabelWidth, kStatusTop);
 }
 

@@ -129,12 +129,12 @@ void ShowGameOver(QWidget* parent, const EndOfGameServices& services, bool tourn
 }  // namespace
 
 void RunEndOfGame(QWidget* parent, const EndOfGameServices& services, bool tournament,
-                  int sizeIndex, int difficulty, std::int32_t result) {
+                  int sizeIndex, engine::Difficulty difficulty, std::int32_t result) {
     // When this returns the dialogs are gone; their memory goes back to the system.
     struct Release {
         ~Release() { platform::ReleaseFreedMemoryLater(); }
     } release;
-    const int tableIndex = ResultTableIndex(sizeIndex, difficulty + 1);
+    const int tableIndex = ResultTableIndex(sizeIndex, engine::IndexOf(difficulty));
     const RankAnswer rank =
         RankWithRetry(parent, *services.records, tournament, tableIndex, result);
     if (rank.rank >= 0 && rank.rank < kNotInTable && !rank.fault) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "engine/Rules.h"
+
 class QWidget;
 class IRecordBook;
 namespace settings {
@@ -21,8 +23,8 @@ struct EndOfGameServices {
 };
 
 // Shows the dialogs and stores the entry; returns when the player has closed the last dialog.
-// difficulty is the game's -1, 0 or 1. A result that enters gets the name dialog (with "WIN")
-// and is stored under the name confirmed, or an empty name after Esc; a result that does not
+// The difficulty chooses the table with the size. A result that enters gets the name dialog (with
+// "WIN") and is stored under the name confirmed, or an empty name after Esc; a result that does not
 // enter gets "BEST" and the notice: the painted "Game over" dialog with the result for a simple
 // game, the plain message box "Game Over." for a tournament. When the record file cannot be
 // used and the result may have entered, a plain message says that it could not be saved, and
@@ -32,4 +34,4 @@ struct EndOfGameServices {
 // the game stored better ones meanwhile) is told in a plain message. The record files are used
 // off the GUI thread, with the window painting and user input held until they answer.
 void RunEndOfGame(QWidget* parent, const EndOfGameServices& services, bool tournament,
-                  int sizeIndex, int difficulty, std::int32_t result);
+                  int sizeIndex, engine::Difficulty difficulty, std::int32_t result);

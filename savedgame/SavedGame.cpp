@@ -3,16 +3,15 @@
 #include "savedgame/SavedGame.h"
 
 #include <algorithm>
-#include <cstring>
+#include <iterator>
 
-#include "engine/Ranges.h"
+#include "engine/Rules.h"
 
 namespace engine {
 
 namespace {
 
 constexpr std::uint8_t kMagic[8] = {'Q', 'R', 'B', 'X', 'G', 'A', 'M', 'E'};
-constexpr int kMinKinds = 4;  // the fewest kinds a new board deals
 constexpr std::size_t kChecksumBytes = 4;
 
 class Writer {
@@ -52,17 +51,6 @@ private:
     std::span<const std::uint8_t> m_bytes;
     std::size_t m_at = 0;
 };
-
-// The level target the engine sets for a difficulty.
-std::int32_t LevelTargetOf(int difficulty) {
-    CPuzzle::State state;
-    state.difficulty = difficulty;
-    state.levelTarget = -1;
-    CPuzzle probe;
-    probe.SetState(state);
-    probe.ResetLevelTarget();
-    return probe.LevelTarget();
-}
 
 }  // namespace
 
@@ -129,10 +117,10 @@ bool EncodeSavedGame(const CPuzzle& puzzle, const SavedGameSettings& settings,
     w.U16(static_cast<std::uint32_t>(kSavedGameFixedBody + edge * edge));
     w.U8(static_cast<std::uint32_t>(settings.gameType) & 0xFF);
     w.U8(static_cast<std::uint32_t>(settings.sizeIndex));
-    w.U8(static_cast<std::uint32_t>(settings.difficulty) & 0xFF);
+    w.U8(static_cast<std::uint32_t>(Key(settings.difficulty)) & 0xFF);
     w.U8(static_cast<std::uint32_t>(settings.tileset) & 0xFF);
-    w.I32(puzzle.GetScore());
-    w.I32(puzzle.GetLevel());
+    w.I32(puzzle.Score());
+    w.I32(puzzle.Level());
     w.I32(puzzle.Progress());
     w.I32(puzzle.LevelTarget());
     w.U8(static_cast<std::uint32_t>(puzzle.Kinds()));
@@ -186,7 +174,7 @@ SavedGameError DecodeSavedGame(std::span<const std::uint8_t> bytes, CPuzzle& puz
     SavedGameSettings s;
     s.gameType = static_cast<int>(r.U8());
     s.sizeIndex = static_cast<int>(r.U8());
-    s.difficulty = r.I8();
+    const std::int32_t difficultyKey = r.I8();
     s.tileset = static_cast<int>(r.U8());
     const std::int32_t score = r.I32();
     const std::int32_t level = r.I32();
@@ -195,11 +183,13 @@ SavedGameError DecodeSavedGame(std::span<const std::uint8_t> bytes, CPuzzle& puz
     const int kinds = static_cast<int>(r.U8());
     const int kindsAdded = static_cast<int>(r.U8());
 
-    const bool tournament = s.gameType == 1;
-    if (!IsGameType(s.gameType) || !IsSizeIndex(s.sizeIndex) || !IsDifficulty(s.difficulty) ||
+    const bool tournament = s.gameType == kTournamentGame;
+    const std::optional<Difficulty> difficulty = DifficultyOfKey(difficultyKey);
+    if (!IsGameType(s.gameType) || !IsSizeIndex(s.sizeIndex) || !difficulty ||
         !IsTileset(s.tileset)) {
         return SavedGameError::BadField;
     }
+    s.difficulty = *difficulty;
     const int edge = EdgeOfSize(s.sizeIndex);
     if (bodyLength != kSavedGameFixedBody + static_cast<std::size_t>(edge * edge)) {
         return SavedGameError::BadLength;
@@ -208,17 +198,24 @@ SavedGameError DecodeSavedGame(std::span<const std::uint8_t> bytes, CPuzzle& puz
     // the first level and a tournament board past its target has already given way to the
     // next; kinds start at four or more and grow by those added, up to the fifteen pictures.
     if (score < 0 || level < 0 || (!tournament && level != 0) || progress < 0 || progress > score ||
-        levelTarget != LevelTargetOf(s.difficulty) || (tournament && progress > levelTarget) ||
-        kinds < kMinKinds || kinds > CPuzzle::kMaxKinds || kindsAdded > kinds - kMinKinds) {
+        levelTarget != LevelTarget(s.difficulty) || (tournament && progress > levelTarget) ||
+        kinds < kMinKinds || kinds > kMaxKinds || kindsAdded > kinds - kMinKinds) {
         return SavedGameError::BadField;
     }
 
     // What is not in the file (the hint setting) stays as the caller's board has it.
-    CPuzzle::State state;
-    state.hideHints = puzzle.HideHints();
-    for (auto& column : state.grid) {
-        std::fill(std::begin(column), std::end(column), std::int16_t{-1});
-    }
+    CPuzzle::State state{.kinds = kinds,
+                         .kindsAdded = kindsAdded,
+                         .difficulty = s.difficulty,
+                         .score = score,
+                         .progress = progress,
+                         .level = level,
+                         .levelTarget = levelTarget,
+                         .tournament = tournament,
+                         .hideHints = puzzle.HideHints(),
+                         .tileset = s.tileset,
+                         .cols = edge,
+                         .rows = edge};
     for (int y = 0; y < edge; ++y) {
         for (int x = 0; x < edge; ++x) {
             const int kind = static_cast<int>(r.U8());
@@ -228,22 +225,12 @@ SavedGameError DecodeSavedGame(std::span<const std::uint8_t> bytes, CPuzzle& puz
             state.grid[x][y] = static_cast<std::int16_t>(kind);
         }
     }
-    state.cols = state.rows = edge;
-    state.difficulty = s.difficulty;
-    state.kinds = kinds;
-    state.kindsAdded = kindsAdded;
-    state.score = score;
-    state.progress = progress;
-    state.levelTarget = levelTarget;
-    state.level = level;
-    state.tournament = tournament ? 1 : 0;
-    state.tileset = s.tileset;
     CPuzzle p;
     p.SetState(state);
 
     // A board at rest holds no run and at least one move.
     CPuzzle probe = p;
-    if (probe.ClearRuns() != 0 || p.CountMoves() == 0) {
+    if (probe.ClearRuns() || p.CountMoves() == 0) {
         return SavedGameError::BadBoard;
     }
     puzzle = p;

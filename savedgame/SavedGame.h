@@ -21,15 +21,16 @@
 #include <span>
 
 #include "engine/Puzzle.h"
+#include "engine/Rules.h"
 
 namespace engine {
 
 // The game's settings a saved game was played with (the values of the settings store).
 struct SavedGameSettings {
-    int gameType = 0;     // 0 simple, 1 tournament
-    int sizeIndex = 0;    // 0..5: board edge 7..12
-    int difficulty = -1;  // -1 Easy, 0 Middle, 1 Hard
-    int tileset = 4;      // 0..7
+    int gameType = 0;   // 0 simple, 1 tournament
+    int sizeIndex = 0;  // 0..5: board edge 7..12
+    Difficulty difficulty = Difficulty::Easy;
+    int tileset = 4;  // 0..7
     bool operator==(const SavedGameSettings&) const = default;
 };
 
@@ -37,7 +38,7 @@ inline constexpr std::uint16_t kSavedGameVersion = 1;
 inline constexpr std::size_t kSavedGameHeaderBytes = 12;
 inline constexpr std::size_t kSavedGameFixedBody = 22;
 inline constexpr std::size_t kSavedGameMaxBytes =
-    kSavedGameHeaderBytes + kSavedGameFixedBody + 12 * 12 + 4;
+    kSavedGameHeaderBytes + kSavedGameFixedBody + kLargestEdge * kLargestEdge + 4;
 
 // Encoded bytes: the first `size` of `bytes`.
 struct SavedGameBytes {

@@ -44,7 +44,7 @@ GameSettings Normalised(GameSettings s) {
     if (!IsSizeIndex(s.size)) {
         s.size = defaults.size;
     }
-    if (!IsDifficulty(s.difficulty)) {
+    if (!engine::IsDifficultyKey(s.difficulty)) {
         s.difficulty = defaults.difficulty;
     }
     if (!IsTileset(s.tileset)) {
@@ -94,12 +94,12 @@ void SessionSettings::SetSize(int sizeIndex) {
     Write(kSize, sizeIndex);
 }
 
-void SessionSettings::SetDifficulty(int difficulty) {
-    if (!IsDifficulty(difficulty)) {
+void SessionSettings::SetDifficulty(engine::Difficulty difficulty) {
+    if (!engine::IsDifficultyKey(engine::Key(difficulty))) {
         return;
     }
-    m_values.difficulty = static_cast<std::int16_t>(difficulty);
-    Write(kDifficulty, difficulty);
+    m_values.difficulty = static_cast<std::int16_t>(engine::Key(difficulty));
+    Write(kDifficulty, engine::Key(difficulty));
 }
 
 void SessionSettings::SetSoundOff(int soundOff) {

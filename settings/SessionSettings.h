@@ -6,20 +6,16 @@
 
 #include <cstdint>
 
-#include "engine/Ranges.h"
+#include "engine/Rules.h"
 #include "settings/SettingsStore.h"
 
 namespace settings {
 
-// The ranges of the settings (engine/Ranges.h), under the names the settings use.
+// The ranges of the settings (engine/Rules.h), under the names the settings use.
 using engine::EdgeOfSize;
-using engine::IsDifficulty;
 using engine::IsGameType;
 using engine::IsSizeIndex;
 using engine::IsTileset;
-using engine::kEasy;
-using engine::kHard;
-using engine::kMiddle;
 using engine::kSimpleGame;
 using engine::kSizeCount;
 using engine::kTilesetCount;
@@ -51,7 +47,9 @@ public:
 
     int Size() const { return m_values.size; }
     int Edge() const { return EdgeOfSize(m_values.size); }
-    int Difficulty() const { return m_values.difficulty; }
+    engine::Difficulty Difficulty() const {
+        return engine::DifficultyOfKey(m_values.difficulty).value_or(engine::Difficulty::Easy);
+    }
     int SoundOff() const { return m_values.soundOff; }
     int HideHints() const { return m_values.hideHints; }
     int Tileset() const { return m_values.tileset; }
@@ -60,7 +58,7 @@ public:
     int Zoom() const { return m_nZoom; }
 
     void SetSize(int sizeIndex);
-    void SetDifficulty(int difficulty);
+    void SetDifficulty(engine::Difficulty difficulty);
     void SetSoundOff(int soundOff);
     void SetHideHints(int hideHints);
     void SetTileset(int tileset);

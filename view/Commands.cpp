@@ -35,13 +35,13 @@ void CGameSession::OnCommand(Command command) {
             OnNewGame();
             break;
         case Command::Easy:
-            OnDifficultyCommand(settings::kEasy);
+            OnDifficultyCommand(engine::Difficulty::Easy);
             break;
         case Command::Middle:
-            OnDifficultyCommand(settings::kMiddle);
+            OnDifficultyCommand(engine::Difficulty::Middle);
             break;
         case Command::Hard:
-            OnDifficultyCommand(settings::kHard);
+            OnDifficultyCommand(engine::Difficulty::Hard);
             break;
         case Command::GetHints:
             OnGetHints();
@@ -78,11 +78,11 @@ bool CGameSession::IsCommandChecked(Command command) const {
         return m_settings.Tileset() == tileset;
     switch (command) {
         case Command::Easy:
-            return m_settings.Difficulty() == settings::kEasy;
+            return m_settings.Difficulty() == engine::Difficulty::Easy;
         case Command::Middle:
-            return m_settings.Difficulty() == settings::kMiddle;
+            return m_settings.Difficulty() == engine::Difficulty::Middle;
         case Command::Hard:
-            return m_settings.Difficulty() == settings::kHard;
+            return m_settings.Difficulty() == engine::Difficulty::Hard;
         case Command::GetHints:
             return m_settings.HideHints() == 0;
         case Command::Simple:
@@ -134,9 +134,9 @@ void CGameSession::PressToolbarButton(int index) {
 
 void CGameSession::NewBoard() {
     const auto edge = static_cast<short>(m_settings.Edge());
-    m_puzzle.NewBoard(edge, edge, static_cast<short>(m_settings.Difficulty()),
-                      static_cast<short>(m_settings.HideHints()), 0);
-    m_puzzle.SetTournament(m_settings.GameType());
+    m_puzzle.NewBoard(edge, edge, m_settings.Difficulty(),
+                      static_cast<short>(m_settings.HideHints()), 0, ClockSeed());
+    m_puzzle.SetTournament(m_settings.IsTournament());
     m_bMoved = false;
     // Input under way belongs to the board that is gone: a press ends, and the keyboard cursor
     // stays on the new board, which may be smaller.
@@ -163,9 +163,7 @@ void CGameSession::OnSizeCommand(int sizeIndex) {
     RedrawGame();
 }
 
-void CGameSession::OnDifficultyCommand(int difficulty) {
-    if (!settings::IsDifficulty(difficulty))
-        return;
+void CGameSession::OnDifficultyCommand(engine::Difficulty difficulty) {
     m_settings.SetDifficulty(difficulty);
     OnNewGame();
 }

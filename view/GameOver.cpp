@@ -7,7 +7,7 @@
 #include "view/MyQuorbixView.h"
 
 // The dialogs and the stored entry; the session starts the new game afterwards.
-void CMyQuorbixView::EndOfGame(bool tournament, int sizeIndex, int difficulty,
+void CMyQuorbixView::EndOfGame(bool tournament, int sizeIndex, engine::Difficulty difficulty,
                                std::int32_t result) {
     FileRecordBook records;
     RunEndOfGame(this, EndOfGameServices{&records, m_services.store, m_services.sound}, tournament,
@@ -17,6 +17,6 @@ void CMyQuorbixView::EndOfGame(bool tournament, int sizeIndex, int difficulty,
 void CMyQuorbixView::ShowBestResults(bool tournament) {
     FileRecordBook records;
     const settings::SessionSettings& s = m_session.settings();
-    CHighRes dialog(records, s.Size(), s.Difficulty() + 1, tournament ? 1 : 0, this);
+    CHighRes dialog(records, s.Size(), engine::IndexOf(s.Difficulty()), tournament ? 1 : 0, this);
     dialog.exec();
 }

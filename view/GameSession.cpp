@@ -25,8 +25,8 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
                [this](const CPuzzle& board) { DrawFrame(board); }),
       m_saver(services.savedGame) {
     // A provisional board; OnCreate replaces it with the board of the stored settings.
-    m_puzzle.Restart(0, 0);
-    m_puzzle.SetTournament(m_settings.GameType());
+    m_puzzle.Restart(0, 0, ClockSeed());
+    m_puzzle.SetTournament(m_settings.IsTournament());
 
     // The sound follows the frames: a clearing step's sound starts as its frame is drawn.
     if (platform::ISound* sound = m_services.sound) {
@@ -79,6 +79,11 @@ void CGameSession::SaveGame() {
     CPuzzle rest = m_puzzle;
     rest.Deselect();
     m_saver.Save(rest, SavedSettings());
+}
+
+unsigned CGameSession::ClockSeed() const {
+    const std::time_t now = m_services.clock ? m_services.clock() : std::time(nullptr);
+    return static_cast<unsigned>(now);
 }
 
 int CGameSession::ScreenHeight() const {
@@ -348,7 +353,7 @@ void CGameSession::PlayTurn(int x, int y) {
     std::vector<CTurnPlayer::Frame> frames;
     CPuzzle board = m_puzzle;
     const TurnEnd end = board.PlayClick(
-        x, y, m_settings.GameType(), static_cast<short>(m_settings.HideHints()),
+        x, y, ClockSeed(),
         [&] {
             frames.push_back({board, false});
         },
@@ -415,6 +420,6 @@ bool CGameSession::MayClose() {
 
 void CGameSession::GameOver() {
     m_host.EndOfGame(m_settings.IsTournament(), m_settings.Size(), m_settings.Difficulty(),
-                     m_puzzle.GetScore());
+                     m_puzzle.Score());
     OnNewGame();
 }

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QTimer>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -39,6 +40,8 @@ struct ViewServices {
     int frameHoldMs = -1;                       // how long a frame of a cascade stays; <0: default
     // Where the unfinished game is kept; may be null. Shared with the writer's thread.
     std::shared_ptr<settings::SavedGameStore> savedGame;
+    // The clock whose second seeds each new board and each turn; empty: the calendar time.
+    std::function<std::time_t()> clock;
 };
 
 // The window that shows a session.
@@ -56,7 +59,8 @@ public:
     virtual std::uint32_t Background() const = 0;
     // The end of a game: the result compared with the best results, the dialogs shown (modal)
     // and a qualifying entry stored. Returns when the player has closed them.
-    virtual void EndOfGame(bool tournament, int sizeIndex, int difficulty, std::int32_t result) = 0;
+    virtual void EndOfGame(bool tournament, int sizeIndex, engine::Difficulty difficulty,
+                           std::int32_t result) = 0;
     virtual void ShowHelp() = 0;
     virtual void ShowBestResults(bool tournament) = 0;
     // The room the screen leaves for the view, in the window system's logical pixels: the
@@ -160,6 +164,8 @@ signals:
 
 private:
     int ScreenHeight() const;
+    // The seed of a new board or a turn: the clock's second.
+    unsigned ClockSeed() const;
     void DrawFrame(const CPuzzle& board);
     void RedrawGame();
     void DrawToolbarButton(int index);
@@ -181,7 +187,7 @@ private:
     void NewBoard();
     void OnNewGame();
     void OnSizeCommand(int sizeIndex);
-    void OnDifficultyCommand(int difficulty);
+    void OnDifficultyCommand(engine::Difficulty difficulty);
     void OnTilesetCommand(int tileset);
     void OnGetHints();
     void OnGameType(int gameType);

@@ -63,7 +63,8 @@ private:
     QSize ViewSize() const override;
     void Present(const QRect& rect) override;
     std::uint32_t Background() const override;
-    void EndOfGame(bool tournament, int sizeIndex, int difficulty, std::int32_t result) override;
+    void EndOfGame(bool tournament, int sizeIndex, engine::Difficulty difficulty,
+                   std::int32_t result) override;
     void ShowHelp() override;
     void ShowBestResults(bool tournament) override;
     QSize ScreenRoom() const override;

@@ -8,35 +8,31 @@
 #include <vector>
 
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
+#include "engine/Rules.h"
 #include "tools/autoplay/AutoPlay.h"
 
 namespace {
 
-// A clock that moves on one second at each reading, so every new board gets a fresh seed.
-std::time_t g_now = 1000;
-std::time_t TickingClock() {
-    return g_now++;
-}
+// Seeds as a clock would give them, one second on at each board or turn, so every new board is
+// dealt afresh.
+autoplay::Seeds g_seeds{1000};
 
-struct UseTickingClock {
-    UseTickingClock() { engine::SetClock(&TickingClock); }
-    ~UseTickingClock() { engine::SetClock(nullptr); }
-};
+engine::Difficulty DifficultyArg(std::int64_t key) {
+    return engine::DifficultyOfKey(static_cast<int>(key)).value_or(engine::Difficulty::Middle);
+}
 
 // Args: board edge, difficulty, level. Reports the mean as usual, plus the 99th percentile and
 // the slowest single call in microseconds.
 void BM_NewBoard(benchmark::State& state) {
-    UseTickingClock clock;
     const auto edge = static_cast<short>(state.range(0));
-    const auto difficulty = static_cast<short>(state.range(1));
+    const engine::Difficulty difficulty = DifficultyArg(state.range(1));
     const auto level = static_cast<int>(state.range(2));
     CPuzzle board;
     std::vector<double> micros;
     micros.reserve(1 << 20);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        board.NewBoard(edge, edge, difficulty, 0, level);
+        board.NewBoard(edge, edge, difficulty, 0, level, g_seeds.Take());
         const auto stop = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(board);
         if (micros.size() < micros.capacity()) {
@@ -62,18 +58,18 @@ void NewBoardArgs(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_NewBoard)->Apply(NewBoardArgs)->Unit(benchmark::kMicrosecond);
 
 // Settled boards of one size to search, made once.
-std::vector<CPuzzle> MakeBoards(int edge, int difficulty, int count) {
-    UseTickingClock clock;
+std::vector<CPuzzle> MakeBoards(int edge, engine::Difficulty difficulty, int count) {
     std::vector<CPuzzle> boards(static_cast<std::size_t>(count));
     for (CPuzzle& b : boards) {
-        b.NewBoard(static_cast<short>(edge), static_cast<short>(edge),
-                   static_cast<short>(difficulty), 0, 0);
+        b.NewBoard(static_cast<short>(edge), static_cast<short>(edge), difficulty, 0, 0,
+                   g_seeds.Take());
     }
     return boards;
 }
 
 void BM_CountMoves(benchmark::State& state) {
-    std::vector<CPuzzle> boards = MakeBoards(static_cast<int>(state.range(0)), 0, 256);
+    std::vector<CPuzzle> boards =
+        MakeBoards(static_cast<int>(state.range(0)), engine::Difficulty::Middle, 256);
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(boards[i].CountMoves());
@@ -85,12 +81,10 @@ BENCHMARK(BM_CountMoves)->Arg(7)->Arg(12)->Unit(benchmark::kNanosecond);
 // One whole turn on 12 x 12: the selecting click and the swapping click with the whole cascade,
 // started each time from a copy of a settled board (the copy, about 1 KB, is timed too).
 void BM_Turn(benchmark::State& state) {
-    const int difficulty = static_cast<int>(state.range(0));
-    std::vector<CPuzzle> boards = MakeBoards(12, difficulty, 256);
+    std::vector<CPuzzle> boards = MakeBoards(12, DifficultyArg(state.range(0)), 256);
     std::vector<autoplay::Move> moves;
     for (const CPuzzle& b : boards)
         moves.push_back(autoplay::ChooseMove(b, autoplay::Strategy::First));
-    UseTickingClock clock;
     CPuzzle board;
     std::size_t i = 0;
     const auto noClick = [] {};
@@ -98,8 +92,8 @@ void BM_Turn(benchmark::State& state) {
     for (auto _ : state) {
         board = boards[i];
         const autoplay::Move& m = moves[i];
-        board.PlayClick(m.x1, m.y1, 0, 0, noClick, noStep);
-        benchmark::DoNotOptimize(board.PlayClick(m.x2, m.y2, 0, 0, noClick, noStep));
+        board.PlayClick(m.x1, m.y1, g_seeds.Take(), noClick, noStep);
+        benchmark::DoNotOptimize(board.PlayClick(m.x2, m.y2, g_seeds.Take(), noClick, noStep));
         i = (i + 1) % boards.size();
     }
 }
@@ -108,7 +102,6 @@ BENCHMARK(BM_Turn)->Arg(-1)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // Whole games as the autoplayer plays them. Args: board size 0..5, strategy (0 first, 1
 // greedy), tournament (0/1), checks after every turn (0/1). Reports games per second.
 void BM_AutoplayGame(benchmark::State& state) {
-    UseTickingClock clock;
     autoplay::GameOptions options;
     options.size = static_cast<int>(state.range(0));
     options.strategy = state.range(1) != 0 ? autoplay::Strategy::Greedy : autoplay::Strategy::First;
@@ -117,7 +110,7 @@ void BM_AutoplayGame(benchmark::State& state) {
     CPuzzle board;
     long turns = 0;
     for (auto _ : state) {
-        const autoplay::GameResult r = autoplay::PlayGame(board, options);
+        const autoplay::GameResult r = autoplay::PlayGame(board, options, g_seeds);
         turns += r.turns;
         benchmark::DoNotOptimize(r.score);
     }

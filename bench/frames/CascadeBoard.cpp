@@ -3,52 +3,41 @@
 
 #include "bench/turn/LongestMove.h"
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
-#include "engine/Ranges.h"
+#include "engine/Rules.h"
 #include "savedgame/SavedGame.h"
 
 namespace frames {
 
-namespace {
-
-std::time_t g_now = 0;
-std::time_t Now() {
-    return g_now;
-}
-
-}  // namespace
-
 std::optional<CascadeBoard> MakeCascadeBoard(unsigned boardSeed, const BoardSettings& settings,
                                              std::time_t firstSecond, int seconds) {
-    // The engine takes its seeds from the clock; here the clock shows what the bench asks.
-    engine::SetClock(&Now);
-    g_now = static_cast<std::time_t>(boardSeed);
+    // The game seeds boards and turns with the clock's second; here the seconds are the
+    // bench's own.
     const auto edge = static_cast<short>(engine::EdgeOfSize(settings.sizeIndex));
+    const engine::Difficulty difficulty =
+        engine::DifficultyOfKey(settings.difficulty).value_or(engine::Difficulty::Hard);
     CPuzzle board;
     board.SetTileset(settings.tileset);
-    board.NewBoard(edge, edge, static_cast<short>(settings.difficulty), 1, 0);
-    const bench::Move move = bench::LongestMove(board);
+    board.NewBoard(edge, edge, difficulty, 1, 0, boardSeed);
+    const bench::Move move = bench::LongestMove(board, boardSeed);
 
     CascadeBoard out;
     engine::SavedGameBytes bytes;
-    const engine::SavedGameSettings saved{0, settings.sizeIndex, settings.difficulty,
-                                          settings.tileset};
+    const engine::SavedGameSettings saved{0, settings.sizeIndex, difficulty, settings.tileset};
     if (move.fromX >= 0 && engine::EncodeSavedGame(board, saved, bytes)) {
         out.savedGame.assign(bytes.bytes.begin(), bytes.bytes.begin() + bytes.size);
         out.from = {move.fromX, move.fromY};
         out.to = {move.toX, move.toY};
         out.firstSecond = firstSecond;
         for (int i = 0; i < seconds; ++i) {
-            g_now = firstSecond + i;
+            const auto second = static_cast<unsigned>(firstSecond + i);
             CPuzzle turn = board;
             turn.Select(move.fromX, move.fromY);
             int frames = 1;
             const TurnEnd end = turn.PlayClick(
-                move.toX, move.toY, 0, 1, [] {}, [&](SettleStep) { ++frames; });
+                move.toX, move.toY, second, [] {}, [&](SettleStep) { ++frames; });
             out.frames.push_back(end == TurnEnd::Continue ? frames : 0);
         }
     }
-    engine::SetClock(nullptr);
     if (out.savedGame.empty())
         return std::nullopt;
     return out;

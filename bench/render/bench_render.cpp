@@ -37,6 +37,8 @@ bool EnsurePictures() {
 
 // The view's client area for a 12 x 12 board.
 constexpr int kEdge = 12;
+// The seed of the boards drawn: the same boards on every run.
+constexpr unsigned kSeed = 1;
 int ViewWidth(int tile) {
     return render::WindowClientWidth(kEdge, tile) - render::kViewInset;
 }
@@ -51,8 +53,8 @@ void FullRedraw(benchmark::State& state) {
     state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
     CPuzzle board;
     board.SetTileset(4);
-    board.SetTournament(tournament ? 1 : 0);
-    board.NewBoard(kEdge, kEdge, 0, 0, 0);
+    board.SetTournament(tournament);
+    board.NewBoard(kEdge, kEdge, engine::Difficulty::Middle, 0, 0, kSeed);
     board.Select(5, 5);
     platform::Surface surface;
     surface.setRatio(ratio);
@@ -86,7 +88,8 @@ void FirstDraw(benchmark::State& state) {
     state.SetLabel(real ? "game pictures" : "stand-in pictures");
     const int edge = static_cast<int>(state.range(0));
     CPuzzle board;
-    board.NewBoard(edge, edge, 0, 0, 0);
+    board.NewBoard(static_cast<short>(edge), static_cast<short>(edge), engine::Difficulty::Middle,
+                   0, 0, kSeed);
     platform::Surface surface;
     surface.resize(render::WindowClientWidth(edge, 40) - render::kViewInset,
                    render::WindowClientHeight(edge, 40) - render::kViewInset, 0xEFEFEF);
@@ -106,7 +109,7 @@ BENCHMARK(FirstDraw)->ArgName("edge")->Arg(8)->Arg(12)->Unit(benchmark::kMicrose
 void ToggleHints(benchmark::State& state) {
     state.SetLabel(EnsurePictures() ? "game pictures" : "stand-in pictures");
     CPuzzle board;
-    board.NewBoard(kEdge, kEdge, 0, 0, 0);
+    board.NewBoard(kEdge, kEdge, engine::Difficulty::Middle, 0, 0, kSeed);
     platform::Surface surface;
     surface.setRatio(static_cast<double>(state.range(0)) / 100);
     surface.resize(ViewWidth(40), ViewHeight(40), 0xEFEFEF);

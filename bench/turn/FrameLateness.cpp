@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "bench/turn/LongestMove.h"
-#include "engine/Random.h"
 #include "platform/Sound.h"
 #include "platform/Timings.h"
 #include "render/Layout.h"
@@ -48,7 +47,7 @@ std::vector<Turn> FindTurns(CGameSession& session, int count, int minFrames) {
         g_clock = 1700000000 + attempt;
         session.OnCommand(cmd::Command::New);
         const CPuzzle& board = session.board();
-        const bench::Move move = bench::LongestMove(board);
+        const bench::Move move = bench::LongestMove(board, static_cast<unsigned>(g_clock));
         if (move.fromX < 0)
             continue;
         Turn turn;
@@ -61,7 +60,8 @@ std::vector<Turn> FindTurns(CGameSession& session, int count, int minFrames) {
         CPuzzle probe = turn.start;
         turn.frames = 1;
         probe.PlayClick(
-            move.toX, move.toY, 0, 0, [] {}, [&](SettleStep) { ++turn.frames; });
+            move.toX, move.toY, static_cast<unsigned>(turn.clock), [] {},
+            [&](SettleStep) { ++turn.frames; });
         if (turn.frames >= minFrames)
             turns.push_back(turn);
     }
@@ -114,7 +114,6 @@ int main(int argc, char** argv) {
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    engine::SetClock(&Clock);
 
     settings::MemorySettingsStore store;
     store.write(settings::kSize, "5");  // 12 x 12
@@ -125,6 +124,7 @@ int main(int argc, char** argv) {
     services.sound = &sound;
     services.screenHeight = [] { return 1080; };
     services.frameHoldMs = timing::kFrameHoldMs;
+    services.clock = &Clock;
     CMyQuorbixView view(services);
     view.OnCreate();
     view.show();
@@ -152,6 +152,5 @@ int main(int argc, char** argv) {
     mover.start(1);
     Report("with pointer moves every 1 ms", Play(view, turns));
     mover.stop();
-    engine::SetClock(nullptr);
     return 0;
 }

@@ -9,8 +9,9 @@ struct Move {
     int fromX = -1, fromY = -1, toX = -1, toY = -1;
 };
 
-// The swap, from the top left, whose turn has the longest cascade and leaves a move.
-inline Move LongestMove(const CPuzzle& board) {
+// The swap, from the top left, whose turn played with `seed` has the longest cascade and leaves
+// a move.
+inline Move LongestMove(const CPuzzle& board, unsigned seed) {
     Move best;
     int bestSteps = -1;
     for (int x = 0; x < board.Cols(); ++x) {
@@ -23,7 +24,7 @@ inline Move LongestMove(const CPuzzle& board) {
                 probe.Select(x, y);
                 int steps = 0;
                 const TurnEnd end = probe.PlayClick(
-                    t[0], t[1], 0, 0, [] {}, [&](SettleStep) { ++steps; });
+                    t[0], t[1], seed, [] {}, [&](SettleStep) { ++steps; });
                 if (end == TurnEnd::Continue && steps > bestSteps) {
                     bestSteps = steps;
                     best = {x, y, t[0], t[1]};

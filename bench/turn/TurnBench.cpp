@@ -14,7 +14,6 @@
 
 #include "bench/turn/LongestMove.h"
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
 #include "platform/Bitmaps.h"
 #include "platform/Sound.h"
 #include "render/Layout.h"
@@ -24,8 +23,9 @@
 
 namespace {
 
+constexpr std::time_t kSecond = 1700000000;
 std::time_t FixedClock() {
-    return 1700000000;
+    return kSecond;
 }
 
 // The tile size of a 12 x 12 board on a screen 1080 pixels high.
@@ -57,7 +57,6 @@ struct Game {
     int px = 0, py = 0;  // the middle of the move's second cell in the view
 
     Game() {
-        engine::SetClock(&FixedClock);
         store.write(settings::kSize, "5");  // 12 x 12
         store.write(settings::kDifficulty, "1");
         store.write(settings::kSoundOff, "1");
@@ -66,11 +65,12 @@ struct Game {
         services.sound = &sound;
         services.screenHeight = [] { return 1080; };
         services.frameHoldMs = 0;
+        services.clock = &FixedClock;
         view = std::make_unique<CMyQuorbixView>(services);
         view->OnCreate();
         view->show();
         QCoreApplication::processEvents();
-        move = bench::LongestMove(view->session().board());
+        move = bench::LongestMove(view->session().board(), kSecond);
         start = view->session().board();
         start.Select(move.fromX, move.fromY);
         px = render::CellLeft(move.toX, kTile) + kTile / 2;
@@ -90,7 +90,7 @@ void TurnComputed(benchmark::State& state) {
         CPuzzle board = game.start;
         steps = 0;
         board.PlayClick(
-            game.move.toX, game.move.toY, 0, 0, [] {}, [&](SettleStep) { ++steps; });
+            game.move.toX, game.move.toY, kSecond, [] {}, [&](SettleStep) { ++steps; });
         benchmark::DoNotOptimize(board);
     }
     state.counters["frames"] = steps + 1;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
 #include "tests/support/BoardText.h"
 #include "tools/autoplay/AutoPlay.h"
 
@@ -18,18 +17,12 @@ const test_support::Rows kNoMove9 = {"ABCDEFGHI", "BCDEFGHIA", "CDEFGHIAB",
                                      "DEFGHIABC", "EFGHIABCD", "FGHIABCDE",
                                      "GHIABCDEF", "HIABCDEFG", "IABCDEFGH"};
 
-std::time_t FixedSecond() {
-    return 4242;
-}
-
 class AutoPlayChecks : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::SetClock(&FixedSecond);
-        board.NewBoard(9, 9, 0, 0, 0);
+        board.NewBoard(9, 9, engine::Difficulty::Middle, 0, 0, 4242);
         ASSERT_EQ(autoplay::CheckSettled(board, true), "");
     }
-    void TearDown() override { engine::SetClock(nullptr); }
     CPuzzle board;
 };
 
@@ -104,7 +97,8 @@ TEST_F(AutoPlayChecks, WholeGamesEndCleanlyWithEveryCheck) {
         autoplay::GameOptions options;
         options.size = 1;
         options.tournament = tournament;
-        const autoplay::GameResult r = autoplay::PlayGame(board, options);
+        autoplay::Seeds seeds{4242};
+        const autoplay::GameResult r = autoplay::PlayGame(board, options, seeds);
         EXPECT_EQ(r.fault, "");
         EXPECT_GT(r.turns, 0);
         EXPECT_FALSE(r.stopped);

@@ -256,7 +256,8 @@ private slots:
         services.store.write(settings::kName, "  Previous");
 
         Answerer answerer(typed);
-        RunEndOfGame(nullptr, services.get(), tournament, sizeIndex, difficulty, result);
+        RunEndOfGame(nullptr, services.get(), tournament, sizeIndex,
+                     *engine::DifficultyOfKey(difficulty), result);
 
         QCOMPARE(answerer.kinds(), QStringList{met});
         const Met& seen = answerer.met.front();
@@ -330,7 +331,7 @@ private slots:
                 QVERIFY(InsertAsOtherCopy(kSimpleResultFile, 0, "Other", value));
             }
         });
-        RunEndOfGame(nullptr, services.get(), false, 0, -1, 360);
+        RunEndOfGame(nullptr, services.get(), false, 0, engine::Difficulty::Easy, 360);
         QCOMPARE(answerer.kinds(), met);
         if (met.size() > 1) {
             const Met& said = answerer.met.back();
@@ -379,7 +380,7 @@ private slots:
         }
         Services services;
         Answerer answerer(QStringLiteral("Bob"));
-        RunEndOfGame(nullptr, services.get(), tournament, 0, -1, 77);
+        RunEndOfGame(nullptr, services.get(), tournament, 0, engine::Difficulty::Easy, 77);
         ::alarm(0);
 
         const QStringList expected = {"box", tournament ? "box" : "finish"};
@@ -463,7 +464,7 @@ private slots:
             return retry;
         };
         ticker.start();
-        RunEndOfGame(nullptr, services.get(), tournament, 0, -1, 450);
+        RunEndOfGame(nullptr, services.get(), tournament, 0, engine::Difficulty::Easy, 450);
         letGo();
         ::alarm(0);
 
@@ -506,7 +507,8 @@ private slots:
         settings::MemorySettingsStore store;
         RecordingSound sound;
         Answerer answerer(QStringLiteral("Bob"));
-        RunEndOfGame(nullptr, {&records, &store, &sound}, false, 0, -1, result);
+        RunEndOfGame(nullptr, {&records, &store, &sound}, false, 0, engine::Difficulty::Easy,
+                     result);
         QCOMPARE(answerer.kinds(), met);
         QCOMPARE(records.storeCalls, 0);
         if (met.size() > 1) {
@@ -523,7 +525,7 @@ private slots:
             QVERIFY(QFile::remove(QStringLiteral("rec.dat")));
             QVERIFY(QDir().mkdir(QStringLiteral("rec.dat")));
         });
-        RunEndOfGame(nullptr, services.get(), false, 0, -1, 40);
+        RunEndOfGame(nullptr, services.get(), false, 0, engine::Difficulty::Easy, 40);
         QCOMPARE(answerer.kinds(), (QStringList{"name", "box"}));
         QVERIFY2(answerer.met.back().text.contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
                  qPrintable(answerer.met.back().text));
@@ -536,12 +538,11 @@ private slots:
     void onTheView() {
         settings::MemorySettingsStore store;
         RecordingSound sound;
-        const ViewServices services =
-            test_support::QuickServices(store, sound, [] { return 1024; });
+        ViewServices services = test_support::QuickServices(store, sound, [] { return 1024; });
+        services.clock = &TestClock;
         store.write(settings::kSize, "3");
         store.write(settings::kDifficulty, "1");
         store.write(settings::kSoundOff, "1");
-        engine::SetClock(&TestClock);
         CMyQuorbixView view(services);
         CGameSession& session = view.session();
         view.OnCreate();
@@ -568,9 +569,8 @@ private slots:
             QCOMPARE(answerer.kinds(), QStringList{"name"});
             QCOMPARE(answerer.met.front().title, QStringLiteral("Your result: %1.").arg(result));
         }
-        engine::SetClock(nullptr);
         QVERIFY(sound.played.empty());
-        QCOMPARE(session.board().GetScore(), 0);
+        QCOMPARE(session.board().Score(), 0);
         QCOMPARE(session.board().Cols(), 10);
 
         struct Shown {

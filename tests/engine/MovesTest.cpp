@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "FrozenClock.h"
 #include "engine/Puzzle.h"
 #include "tests/support/BoardText.h"
 
@@ -44,7 +43,7 @@ TEST_P(CountMovesTable, CountsFindingsAndListsTheTilesToMove) {
             bool listed = false;
             for (const Cell& h : c.hints)
                 listed = listed || (h == Cell{x, y});
-            EXPECT_EQ(moves.IsHinted(x, y), listed ? 1 : 0) << x << "," << y;
+            EXPECT_EQ(moves.IsHinted(x, y), listed) << x << "," << y;
         }
     }
 }
@@ -79,7 +78,7 @@ TEST(CountMoves, EmptyCellsCompareEqualLikeAnyValue) {
     EXPECT_EQ(moves.listed, 24);
     for (int x = 0; x < 3; ++x) {
         for (int y = 0; y < 3; ++y)
-            EXPECT_EQ(moves.IsHinted(x, y), 1) << x << "," << y;
+            EXPECT_TRUE(moves.IsHinted(x, y)) << x << "," << y;
     }
 }
 
@@ -108,33 +107,34 @@ TEST(CountMoves, FindingsBeyondTheListAreCountedButNotWritten) {
     EXPECT_EQ(moves.listed, CPuzzle::kMaxHints);
 }
 
-TEST(CountMoves, SearchesOutsideTheirPlaceFindNothing) {
-    const CPuzzle p = MakeBoard({"AAA", "AAA", "AAA"});
-    const short places[][2] = {{0, 0},        {-1, -1},      {3, 0},        {0, 3},
-                               {SHRT_MIN, 1}, {SHRT_MAX, 1}, {1, SHRT_MAX}, {1, SHRT_MIN}};
-    CMoves moves;
-    for (const auto& at : places) {
-        EXPECT_EQ(p.CheckPairAcross(at[0], at[1], moves), 0) << at[0] << "," << at[1];
-        EXPECT_EQ(p.CheckPairDown(at[0], at[1], moves), 0);
-        EXPECT_EQ(p.CheckGapAcross(at[0], at[1], moves), 0);
-        EXPECT_EQ(p.CheckGapDown(at[0], at[1], moves), 0);
+// Boards too small for a run: every pair lies at an edge, and the searches never look past the
+// board's edges, even where the cells beyond hold the pair's kind.
+TEST(CountMoves, SearchesNeverLookPastTheEdges) {
+    const test_support::Rows boards[] = {{}, {"A"}, {"AA"}, {"A", "A"}, {"AA", "AA"}};
+    for (const test_support::Rows& rows : boards) {
+        CPuzzle::State s = test_support::StateFromText(rows);
+        for (auto& column : s.grid)
+            column.fill(0);  // kind A everywhere, on the board and around it
+        CPuzzle p;
+        p.SetState(s);
+        const CMoves moves = p.FindMoves();
+        EXPECT_EQ(moves.count, 0) << test_support::Join(rows);
+        EXPECT_EQ(moves.listed, 0);
+        EXPECT_FALSE(moves.IsHinted(0, 0));
+        EXPECT_FALSE(moves.IsHinted(INT_MIN, INT_MAX));
     }
-    EXPECT_EQ(moves.count, 0);
-    EXPECT_EQ(moves.listed, 0);
-    EXPECT_EQ(moves.IsHinted(INT_MIN, INT_MAX), 0);
 }
 
 // On real boards, held against an independent search: the count is zero exactly when no
 // move exists, every distinct move is found at least once, and each listed tile really has
 // a neighbour to swap with that makes a run.
 TEST(CountMoves, AgreesWithEveryPossibleSwapOnNewBoards) {
-    FrozenClock clock(0);
     CPuzzle p;
     for (int second = 0; second < 60; ++second) {
-        clock.Set(second);
         const int edge = 7 + second % 6;
         p.NewBoard(static_cast<short>(edge), static_cast<short>(edge),
-                   static_cast<short>(second % 3 - 1), 0, second % 10);
+                   engine::kDifficulties[static_cast<std::size_t>(second % 3)], 0, second % 10,
+                   static_cast<unsigned>(second));
         // Make the board poorer in moves by overwriting a few cells, so both outcomes occur.
         for (int i = 0; i < second % 4; ++i)
             test_support::SetCell(p, (i * 5 + second) % edge, (i * 3) % edge, i % 3);

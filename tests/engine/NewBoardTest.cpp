@@ -2,22 +2,32 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <ctime>
 #include <vector>
 
-#include "FrozenClock.h"
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
 #include "tests/support/BoardText.h"
 
+using engine::Difficulty;
 using test_support::BoardText;
 using test_support::MakeBoard;
 
 namespace {
 
+constexpr Difficulty kEasy = Difficulty::Easy;
+constexpr Difficulty kMiddle = Difficulty::Middle;
+constexpr Difficulty kHard = Difficulty::Hard;
+
 // Kinds of a new board at level 0, by board edge 7..12 and difficulty Easy, Middle, Hard.
-int TableKinds(int edge, int difficulty) {
-    return edge + difficulty - 2;
+int TableKinds(int edge, Difficulty difficulty) {
+    return edge + engine::Key(difficulty) - 2;
+}
+
+// A new board as the game makes one, with `seed` for the clock's second.
+void Deal(CPuzzle& p, int edge, Difficulty difficulty, int level, unsigned seed,
+          int hideHints = 0) {
+    p.NewBoard(static_cast<short>(edge), static_cast<short>(edge), difficulty,
+               static_cast<short>(hideHints), level, seed);
 }
 
 void ExpectSettledWithAMove(const CPuzzle& p) {
@@ -40,9 +50,11 @@ TEST(Board, ABoardBeforeItsFirstDealHoldsNothing) {
     for (const auto& column : s.grid)
         for (const auto cell : column)
             EXPECT_EQ(cell, -1);
-    EXPECT_EQ(p.ClearRuns(), 0);
-    EXPECT_EQ(p.FallStep(), 0);
-    EXPECT_EQ(p.GetScore(), 0);
+    EXPECT_FALSE(p.ClearRuns());
+    int steps = 0;
+    p.Settle([&](SettleStep) { ++steps; });
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(p.Score(), 0);
 }
 
 // The tileset is kept by its number; a number outside 0..7 is tileset 0.
@@ -61,79 +73,81 @@ TEST(Board, TilesetNumbers) {
     }
 }
 
+// A new board's target, whatever the board before it had: Easy takes Middle's.
 TEST(Board, LevelTargetByDifficulty) {
-    // Easy takes Middle's target on any board, whatever was played before.
-    const int targets[][3] = {
-        {-1, 100, 150}, {-1, 0, 150}, {0, 100, 150}, {1, 150, 100}, {2, 0, 75}};
+    const struct {
+        Difficulty difficulty;
+        int before, target;
+    } targets[] = {{kEasy, 100, 150}, {kEasy, 0, 150}, {kMiddle, 100, 150}, {kHard, 150, 100}};
     for (const auto& t : targets) {
-        CPuzzle p = MakeBoard({}, {.difficulty = t[0], .levelTarget = t[1]});
-        p.ResetLevelTarget();
-        EXPECT_EQ(p.LevelTarget(), t[2]) << "difficulty " << t[0];
+        CPuzzle p = MakeBoard({}, {.difficulty = t.difficulty, .levelTarget = t.before});
+        p.Restart(0, 0, 5);
+        EXPECT_EQ(p.LevelTarget(), t.target) << engine::Title(t.difficulty);
     }
 }
 
 TEST(Board, EasyTargetDoesNotDependOnThePreviousBoard) {
-    FrozenClock clock(5);
     CPuzzle p;
-    p.NewBoard(9, 9, 1, 0, 0);
+    Deal(p, 9, kHard, 0, 5);
     EXPECT_EQ(p.LevelTarget(), 100);
-    p.NewBoard(9, 9, -1, 0, 0);
+    Deal(p, 9, kEasy, 0, 5);
     EXPECT_EQ(p.LevelTarget(), 150);
 }
 
 TEST(Board, LevelIsCompleteOnlyAboveTheTarget) {
-    const int cases[][2] = {{149, 0}, {150, 0}, {151, 1}, {-5, 0}, {INT_MAX, 1}};
+    const struct {
+        int progress;
+        bool complete;
+    } cases[] = {{149, false}, {150, false}, {151, true}, {-5, false}, {INT_MAX, true}};
     for (const auto& c : cases) {
-        const CPuzzle p = MakeBoard({}, {.progress = c[0], .levelTarget = 150});
-        EXPECT_EQ(p.IsLevelComplete(), c[1]) << "progress " << c[0];
+        const CPuzzle p = MakeBoard({}, {.progress = c.progress, .levelTarget = 150});
+        EXPECT_EQ(p.IsLevelComplete(), c.complete) << "progress " << c.progress;
     }
 }
 
-TEST(Board, AdvanceLevelSetsTheScoreAndCountsUp) {
-    CPuzzle p = MakeBoard({}, {.score = 5, .level = 2});
-    p.AdvanceLevel(480);
-    EXPECT_EQ(p.GetScore(), 480);
-    EXPECT_EQ(p.GetLevel(), 3);
-    p = MakeBoard({}, {.level = INT_MAX});
-    p.AdvanceLevel(1);
-    EXPECT_EQ(p.GetLevel(), INT_MAX);
+// The level step keeps the score and counts the level up, never past the largest level.
+TEST(Board, NextLevelKeepsTheScoreAndCountsUp) {
+    CPuzzle p = MakeBoard({}, {.score = 480, .level = 2});
+    p.StartNextLevel(7);
+    EXPECT_EQ(p.Score(), 480);
+    EXPECT_EQ(p.Level(), 3);
+    p = MakeBoard({}, {.score = 1, .level = INT_MAX});
+    p.StartNextLevel(7);
+    EXPECT_EQ(p.Score(), 1);
+    EXPECT_EQ(p.Level(), INT_MAX);
 }
 
 TEST(Board, SettingsLeaveTheBoardAlone) {
-    FrozenClock clock(9);
     CPuzzle p;
-    p.NewBoard(8, 8, 0, 0, 0);
+    Deal(p, 8, kMiddle, 0, 9);
     const std::string board = BoardText(p);
     p.SetHideHints(1);
-    p.SetTournament(1);
+    p.SetTournament(true);
     p.SetTileset(3);
     EXPECT_EQ(p.HideHints(), 1);
     EXPECT_TRUE(p.IsTournament());
     EXPECT_EQ(p.Tileset(), 3);
     EXPECT_EQ(BoardText(p), board);
-    p.NewBoard(8, 8, 0, 0, 0);  // a new board keeps the tileset and game type
+    Deal(p, 8, kMiddle, 0, 9);  // a new board keeps the tileset and game type
     EXPECT_EQ(p.Tileset(), 3);
     EXPECT_TRUE(p.IsTournament());
     EXPECT_EQ(p.HideHints(), 0);
 }
 
 TEST(NewBoard, EverySizeAndDifficultyIsSettledWithAMove) {
-    FrozenClock clock(1000);
     CPuzzle p;
     for (int edge = 7; edge <= 12; ++edge) {
-        for (int d = -1; d <= 1; ++d) {
-            SCOPED_TRACE(testing::Message() << edge << "x" << edge << " difficulty " << d);
-            clock.Set(1000 + edge * 3 + d);
+        for (const Difficulty d : engine::kDifficulties) {
+            SCOPED_TRACE(testing::Message() << edge << "x" << edge << " " << engine::Title(d));
             // What the previous game left.
             p = MakeBoard({}, {.score = 777, .progress = 99, .level = 3, .selX = 2, .selY = 2});
-            p.NewBoard(static_cast<short>(edge), static_cast<short>(edge), static_cast<short>(d), 1,
-                       0);
+            Deal(p, edge, d, 0, static_cast<unsigned>(1000 + edge * 3 + engine::Key(d)), 1);
             EXPECT_EQ(p.Cols(), edge);
             EXPECT_EQ(p.Rows(), edge);
             EXPECT_EQ(p.Difficulty(), d);
             EXPECT_EQ(p.HideHints(), 1);
-            EXPECT_EQ(p.GetLevel(), 0);
-            EXPECT_EQ(p.GetScore(), 0);
+            EXPECT_EQ(p.Level(), 0);
+            EXPECT_EQ(p.Score(), 0);
             EXPECT_EQ(p.Progress(), 0);
             EXPECT_FALSE(p.HasSelection());
             EXPECT_EQ(p.Kinds(), TableKinds(edge, d) + p.KindsAdded());
@@ -143,87 +157,85 @@ TEST(NewBoard, EverySizeAndDifficultyIsSettledWithAMove) {
 }
 
 TEST(NewBoard, KindsAddedWhileSettlingStay) {
-    FrozenClock clock(3);  // this second's 7 x 7 Hard board scores past a kind step while settling
     CPuzzle p;
-    p.NewBoard(7, 7, 1, 0, 0);
+    Deal(p, 7, kHard, 0, 3);  // this seed's 7 x 7 Hard board scores past a kind step settling
     EXPECT_GE(p.KindsAdded(), 1);
     EXPECT_EQ(p.Kinds(), 6 + p.KindsAdded());
-    EXPECT_EQ(p.GetScore(), 0);
+    EXPECT_EQ(p.Score(), 0);
     EXPECT_EQ(p.Progress(), 0);
 }
 
 struct KindsCase {
-    int edge, difficulty, level, kinds;
+    int edge;
+    Difficulty difficulty;
+    int level, kinds;
 };
 
 TEST(NewBoard, KindsGrowWithTheLevelUpTo15) {
-    const KindsCase cases[] = {{7, -1, 0, 4},  {12, 1, 0, 11}, {12, 1, 4, 15},
-                               {12, 1, 6, 15}, {9, 0, 3, 10},  {7, 1, 8, 14},
-                               {7, 1, 9, 15},  {7, -1, 1, 5},  {10, 0, INT_MAX, 15}};
-    FrozenClock clock(77);
+    const KindsCase cases[] = {{7, kEasy, 0, 4},   {12, kHard, 0, 11},  {12, kHard, 4, 15},
+                               {12, kHard, 6, 15}, {9, kMiddle, 3, 10}, {7, kHard, 8, 14},
+                               {7, kHard, 9, 15},  {7, kEasy, 1, 5},    {10, kMiddle, INT_MAX, 15}};
     CPuzzle p;
     for (const KindsCase& c : cases) {
-        p.NewBoard(static_cast<short>(c.edge), static_cast<short>(c.edge),
-                   static_cast<short>(c.difficulty), 0, c.level);
+        Deal(p, c.edge, c.difficulty, c.level, 77);
         EXPECT_EQ(p.Kinds() - p.KindsAdded(), c.kinds)
-            << c.edge << " " << c.difficulty << " " << c.level;
+            << c.edge << " " << engine::Title(c.difficulty) << " " << c.level;
         EXPECT_LE(p.Kinds(), 15);
-        EXPECT_EQ(p.GetLevel(), c.level);
+        EXPECT_EQ(p.Level(), c.level);
     }
 }
 
 // Values from outside the game's range are brought to a board that can be played.
 struct ClampCase {
-    int cols, rows, difficulty, level;
-    int expectCols, expectRows, expectDifficulty, expectLevel;
+    int cols, rows;
+    Difficulty difficulty;
+    int level;
+    int expectCols, expectRows, expectLevel;
 };
 
 TEST(NewBoard, OutOfRangeValuesAreBroughtIntoRange) {
     const ClampCase cases[] = {
-        {0, 0, 0, 0, 7, 7, 0, 0},
-        {100, 100, 9, 0, 15, 15, 1, 0},
-        {SHRT_MIN, SHRT_MAX, SHRT_MIN, INT_MIN, 7, 15, -1, 0},
-        {6, 16, -2, -1, 7, 15, -1, 0},
-        {8, 10, 0, 0, 8, 10, 0, 0},
-        {15, 15, 1, 2, 15, 15, 1, 2},
+        {0, 0, kMiddle, 0, 7, 7, 0},
+        {100, 100, kHard, 0, 15, 15, 0},
+        {SHRT_MIN, SHRT_MAX, kEasy, INT_MIN, 7, 15, 0},
+        {6, 16, kEasy, -1, 7, 15, 0},
+        {8, 10, kMiddle, 0, 8, 10, 0},
+        {15, 15, kHard, 2, 15, 15, 2},
     };
-    FrozenClock clock(11);
     CPuzzle p;
     for (const ClampCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.cols << " " << c.rows << " " << c.difficulty);
-        p.NewBoard(static_cast<short>(c.cols), static_cast<short>(c.rows),
-                   static_cast<short>(c.difficulty), 0, c.level);
+        SCOPED_TRACE(testing::Message() << c.cols << " " << c.rows << " " << c.level);
+        p.NewBoard(static_cast<short>(c.cols), static_cast<short>(c.rows), c.difficulty, 0, c.level,
+                   11);
         EXPECT_EQ(p.Cols(), c.expectCols);
         EXPECT_EQ(p.Rows(), c.expectRows);
-        EXPECT_EQ(p.Difficulty(), c.expectDifficulty);
-        EXPECT_EQ(p.GetLevel(), c.expectLevel);
+        EXPECT_EQ(p.Difficulty(), c.difficulty);
+        EXPECT_EQ(p.Level(), c.expectLevel);
         EXPECT_GE(p.Kinds(), 4);
         ExpectSettledWithAMove(p);
     }
 }
 
-TEST(NewBoard, ReadsTheClockOnceAndOneSecondGivesOneBoard) {
-    FrozenClock clock(123456);
+// A board asked for by its seed: one seed always deals the same board, whatever the board held
+// before, and the next seed another one.
+TEST(NewBoard, OneSeedGivesOneBoard) {
     CPuzzle a;
-    CPuzzle b;
-    a.NewBoard(10, 10, 0, 0, 0);
-    EXPECT_EQ(clock.Reads(), 1);
-    b.NewBoard(10, 10, 0, 0, 0);
+    CPuzzle b = MakeBoard({"AB", "BA"}, {.score = 50});
+    Deal(a, 10, kMiddle, 0, 123456);
+    Deal(b, 10, kMiddle, 0, 123456);
     EXPECT_EQ(BoardText(a), BoardText(b));
-    clock.Set(123457);
-    b.NewBoard(10, 10, 0, 0, 0);
+    EXPECT_TRUE(a.Generator() == b.Generator());
+    Deal(b, 10, kMiddle, 0, 123457);
     EXPECT_NE(BoardText(a), BoardText(b));
 }
 
-// The first deal of these seconds on 7 x 7 Hard at level 8 (14 kinds) holds no move after
-// settling, so the board must be dealt again within the same frozen second: the next deal goes
-// on with the following random numbers instead of repeating the first one forever.
-TEST(NewBoard, ADealWithoutAMoveIsDealtAgainWithinTheSameSecond) {
-    for (const std::time_t second : {0, 1, 3, 7, 8, 10, 14}) {
-        FrozenClock clock(second);
+// The first deal of these seeds on 7 x 7 Hard at level 8 (14 kinds) holds no move after
+// settling, so the board must be dealt again from the same seed: the next deal goes on with the
+// following random numbers instead of repeating the first one forever.
+TEST(NewBoard, ADealWithoutAMoveIsDealtAgainFromTheSameSeed) {
+    for (const unsigned seed : {0u, 1u, 3u, 7u, 8u, 10u, 14u}) {
         CPuzzle p;
-        p.NewBoard(7, 7, 1, 0, 8);
-        EXPECT_EQ(clock.Reads(), 1);
+        Deal(p, 7, kHard, 8, seed);
         EXPECT_EQ(p.Kinds(), 14);
         ExpectSettledWithAMove(p);
     }
@@ -231,46 +243,44 @@ TEST(NewBoard, ADealWithoutAMoveIsDealtAgainWithinTheSameSecond) {
 
 // Points of the game before must not feed the kind step of a new board's settling.
 TEST(NewBoard, SettlingStartsFromZeroProgress) {
-    for (const std::time_t second : {3, 40, 41, 42}) {
-        FrozenClock clock(second);
+    for (const unsigned seed : {3u, 40u, 41u, 42u}) {
         CPuzzle fresh;
-        fresh.NewBoard(9, 9, 0, 0, 0);
+        Deal(fresh, 9, kMiddle, 0, seed);
         CPuzzle played = MakeBoard({}, {.score = 1000, .progress = 1000});
-        played.NewBoard(9, 9, 0, 0, 0);
-        EXPECT_EQ(BoardText(played), BoardText(fresh)) << "second " << second;
+        Deal(played, 9, kMiddle, 0, seed);
+        EXPECT_EQ(BoardText(played), BoardText(fresh)) << "seed " << seed;
         EXPECT_EQ(played.Kinds(), fresh.Kinds());
         EXPECT_EQ(played.KindsAdded(), fresh.KindsAdded());
     }
 }
 
 TEST(Restart, KeepsSizeAndDifficultyAndTakesHintsAndLevel) {
-    FrozenClock clock(21);
     CPuzzle p;
-    p.NewBoard(11, 11, 1, 0, 0);
-    p.Restart(1, 3);
+    Deal(p, 11, kHard, 0, 21);
+    p.Restart(1, 3, 21);
     EXPECT_EQ(p.Cols(), 11);
     EXPECT_EQ(p.Rows(), 11);
-    EXPECT_EQ(p.Difficulty(), 1);
+    EXPECT_EQ(p.Difficulty(), kHard);
     EXPECT_EQ(p.HideHints(), 1);
-    EXPECT_EQ(p.GetLevel(), 3);
+    EXPECT_EQ(p.Level(), 3);
     EXPECT_EQ(p.Kinds() - p.KindsAdded(), 13);
 }
 
 TEST(StartNextLevel, CarriesScoreOverAndMakesTheNextBoard) {
-    FrozenClock clock(31);
     CPuzzle p;
-    p.NewBoard(8, 8, 0, 0, 0);
-    p.SetTournament(1);
+    Deal(p, 8, kMiddle, 0, 31);
+    p.SetTournament(true);
     const int level0Kinds = p.Kinds() - p.KindsAdded();
     CPuzzle::State s = p.GetState();
     s.score = 321;
     s.progress = 160;
     s.kinds = 12;  // kinds earned on the finished level do not carry over
     s.selX = s.selY = 1;
+    s.hideHints = 1;  // the next board keeps the board's hint setting
     p.SetState(s);
-    p.StartNextLevel(1);
-    EXPECT_EQ(p.GetScore(), 321);
-    EXPECT_EQ(p.GetLevel(), 1);
+    p.StartNextLevel(31);
+    EXPECT_EQ(p.Score(), 321);
+    EXPECT_EQ(p.Level(), 1);
     EXPECT_EQ(p.Progress(), 0);
     EXPECT_FALSE(p.HasSelection());
     EXPECT_EQ(p.HideHints(), 1);
@@ -278,33 +288,26 @@ TEST(StartNextLevel, CarriesScoreOverAndMakesTheNextBoard) {
     // Level 1's board is made with the finished level's value: same kinds as level 0.
     EXPECT_EQ(p.Kinds() - p.KindsAdded(), level0Kinds);
     ExpectSettledWithAMove(p);
-    p.StartNextLevel(1);
-    EXPECT_EQ(p.GetLevel(), 2);
+    p.StartNextLevel(32);
+    EXPECT_EQ(p.Level(), 2);
     EXPECT_EQ(p.Kinds() - p.KindsAdded(), level0Kinds + 1);
 }
 
+// The generator each board holds follows the classic sequence for a seed.
 TEST(Generator, FollowsTheClassicSequence) {
-    engine::SeedRandom(1);
+    engine::Random random(1);
     const int expected[] = {41, 18467, 6334, 26500, 19169, 15724, 11478, 29358, 26962, 24464};
     for (const int value : expected)
-        EXPECT_EQ(engine::NextRandom(), value);
-    engine::SeedRandom(0);
-    EXPECT_EQ(engine::NextRandom(), 38);
-    engine::SeedRandom(UINT_MAX);
+        EXPECT_EQ(random.Next(), value);
+    random.Seed(0);
+    EXPECT_EQ(random.Next(), 38);
+    EXPECT_EQ(engine::Random().Next(), 41);  // unseeded, as if seeded with 1
+    random.Seed(UINT_MAX);
     for (int i = 0; i < 1000; ++i) {
-        const int v = engine::NextRandom();
+        const int v = random.Next();
         ASSERT_GE(v, 0);
         ASSERT_LE(v, 32767);
     }
-}
-
-TEST(Generator, ClockDefaultsToTheCalendarTime) {
-    engine::SetClock(nullptr);
-    const std::time_t before = std::time(nullptr);
-    const std::time_t now = engine::ClockNow();
-    const std::time_t after = std::time(nullptr);
-    EXPECT_GE(now, before);
-    EXPECT_LE(now, after);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_P(SwapTable, MakesOnlySwapsThatMakeARun) {
     EXPECT_EQ(BoardText(p), c.made ? test_support::Join(c.after) : test_support::Join(c.board));
     EXPECT_EQ(p.SelX(), c.made ? -1 : c.selX);
     EXPECT_EQ(p.SelY(), c.made ? -1 : c.selY);
-    EXPECT_EQ(p.GetScore(), 0);  // a swap earns nothing by itself
+    EXPECT_EQ(p.Score(), 0);  // a swap earns nothing by itself
 }
 
 const SwapCase kSwapCases[] = {
@@ -137,39 +137,43 @@ TEST(TrySwap, TwoEqualTilesOnASettledBoardAreRefused) {
     }
 }
 
-struct NoRunCase {
+// A swap is made when a run passes through either of its cells, wherever in the run the cell
+// lies, and only within the board: here every stored cell beyond the board's edges holds A,
+// which must never complete a run.
+struct EdgeSwapCase {
+    const char* name;
     std::vector<std::string> board;
-    int x, y;
-    int expect;
+    int selX, selY, x, y;
+    bool made;
 };
 
-class NoRunTable : public ::testing::TestWithParam<NoRunCase> {};
+class EdgeSwapTable : public ::testing::TestWithParam<EdgeSwapCase> {};
 
-TEST_P(NoRunTable, FindsRunsThroughTheCellWithinTheBoardOnly) {
-    const NoRunCase& c = GetParam();
-    const CPuzzle p = MakeBoard(c.board);
-    CPuzzle::Grid copy;
-    for (int x = 0; x < CPuzzle::kMaxCells; ++x) {
-        for (int y = 0; y < CPuzzle::kMaxCells; ++y) {
-            // Outside the board every cell holds kind 0, which must never count.
-            const bool inside = x < p.Cols() && y < p.Rows();
-            copy[x][y] = static_cast<std::int16_t>(inside ? p.Cell(x, y) : 0);
-        }
-    }
-    EXPECT_EQ(p.NoRunAt(c.x, c.y, copy), c.expect);
+TEST_P(EdgeSwapTable, RunsCountOnTheBoardOnly) {
+    const EdgeSwapCase& c = GetParam();
+    CPuzzle::State s = test_support::StateFromText(c.board, {.selX = c.selX, .selY = c.selY});
+    for (int x = 0; x < CPuzzle::kMaxCells; ++x)
+        for (int y = 0; y < CPuzzle::kMaxCells; ++y)
+            if (x >= s.cols || y >= s.rows)
+                s.grid[x][y] = 0;
+    CPuzzle p;
+    p.SetState(s);
+    p.TrySwap(c.x, c.y);
+    EXPECT_EQ(!p.HasSelection(), c.made);
 }
 
-const NoRunCase kNoRunCases[] = {
-    {{"AAA"}, 0, 0, 0},         {{"AAA"}, 1, 0, 0},
-    {{"AAA"}, 2, 0, 0},         {{"A", "A", "A"}, 0, 0, 0},
-    {{"A", "A", "A"}, 0, 1, 0}, {{"A", "A", "A"}, 0, 2, 0},
-    {{"AAB"}, 0, 0, 1},         {{"ABA"}, 1, 0, 1},
-    {{"BAA"}, 2, 0, 1},         {{"B", "A", "A"}, 0, 2, 1},
-    {{"AAA"}, 3, 0, 1},         {{"AAA"}, -1, 0, 1},
-    {{"AAA"}, 0, 1, 1},         {{"AAA"}, INT_MAX, INT_MAX, 1},
-    {{"AAA"}, INT_MIN, 0, 1},
+const EdgeSwapCase kEdgeSwapCases[] = {
+    {"RowRunStartsAtTheCell", {"BAA", "ACC"}, 0, 0, 0, 1, true},
+    {"RowRunHasTheCellInItsMiddle", {"ABA", "CAC"}, 1, 0, 1, 1, true},
+    {"RowRunEndsAtTheCell", {"AAB", "CCA"}, 2, 0, 2, 1, true},
+    {"ColumnRunStartsAtTheCell", {"BA", "AC", "AC"}, 0, 0, 1, 0, true},
+    {"ColumnRunHasTheCellInItsMiddle", {"AC", "BA", "AC"}, 0, 1, 1, 1, true},
+    {"ColumnRunEndsAtTheCell", {"AC", "AC", "BA"}, 0, 2, 1, 2, true},
+    {"PairAtTheRightEdgeRefused", {"AB", "BA"}, 1, 0, 1, 1, false},
+    {"PairAtTheBottomEdgeRefused", {"AB", "BA"}, 0, 1, 1, 1, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cells, NoRunTable, ::testing::ValuesIn(kNoRunCases));
+INSTANTIATE_TEST_SUITE_P(Cells, EdgeSwapTable, ::testing::ValuesIn(kEdgeSwapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

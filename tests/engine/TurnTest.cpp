@@ -1,11 +1,11 @@
 // One whole turn through PlayClick: the click, the settle loop and how the turn ends, played on
-// hand-made boards. Where a count matters the clock is chosen so that the random refill adds no
-// run, which makes the points of the turn and the board it leaves known exactly.
+// hand-made boards. Where a count matters the seed (the clock's second in the game) is chosen so
+// that the random refill adds no run, which makes the points of the turn and the board it leaves
+// known exactly.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "FrozenClock.h"
 #include "engine/Puzzle.h"
 #include "engine/Random.h"
 #include "tests/support/BoardText.h"
@@ -43,67 +43,57 @@ std::string Masked(const CPuzzle& p, const Rows& pattern) {
 struct Recorder {
     int clicks = 0;
     std::vector<SettleStep> steps;
-    TurnEnd Play(CPuzzle& p, int x, int y, int tournament) {
+    TurnEnd Play(CPuzzle& p, int x, int y, unsigned seed) {
         return p.PlayClick(
-            x, y, tournament, 0, [this] { ++clicks; },
-            [this](SettleStep s) { steps.push_back(s); });
+            x, y, seed, [this] { ++clicks; }, [this](SettleStep s) { steps.push_back(s); });
     }
 };
 
-// The engine reads test_support's clock, which Simulate and FindClock set.
-class Turn : public ::testing::Test {
-protected:
-    void SetUp() override { engine::SetClock(&test_support::TestClock); }
-    void TearDown() override { engine::SetClock(nullptr); }
-};
-
 TEST(PlayClick, SelectingClickRunsNoStepsButEndsAGameWithoutAMove) {
-    FrozenClock clock(50);
     CPuzzle p = MakeBoard(kOneMove7, {.kinds = 7});
     Recorder r;
-    EXPECT_EQ(r.Play(p, 2, 2, 0), TurnEnd::Continue);
+    EXPECT_EQ(r.Play(p, 2, 2, 50), TurnEnd::Continue);
     EXPECT_EQ(r.clicks, 1);
     EXPECT_TRUE(r.steps.empty());
-    EXPECT_EQ(clock.Reads(), 1);  // seeded on every click on the board
+    EXPECT_TRUE(p.Generator() == engine::Random(50));  // seeded on every click on the board
     EXPECT_EQ(p.SelX(), 2);
     EXPECT_EQ(p.SelY(), 2);
     EXPECT_EQ(BoardText(p), test_support::Join(kOneMove7));
 
     // Whatever the click, a board without a move ends the game.
     CPuzzle none = MakeBoard(kNoMove7, {.kinds = 7});
-    EXPECT_EQ(r.Play(none, 6, 6, 0), TurnEnd::GameOver);
-    EXPECT_EQ(r.Play(none, 6, 6, 1), TurnEnd::GameOver);
+    EXPECT_EQ(r.Play(none, 6, 6, 50), TurnEnd::GameOver);
+    none.SetTournament(true);
+    EXPECT_EQ(r.Play(none, 6, 6, 50), TurnEnd::GameOver);
     EXPECT_TRUE(r.steps.empty());
     EXPECT_EQ(BoardText(none), test_support::Join(kNoMove7));
 }
 
 TEST(PlayClick, ClicksOffTheBoardChangeNothing) {
-    FrozenClock clock(52);
     for (const auto& at : {std::pair{-1, 0}, std::pair{0, -1}, std::pair{7, 0}, std::pair{0, 7}}) {
         CPuzzle p = MakeBoard(kOneMove7, {.kinds = 7});
         Recorder r;
-        EXPECT_EQ(r.Play(p, at.first, at.second, 0), TurnEnd::Continue);
+        EXPECT_EQ(r.Play(p, at.first, at.second, 52), TurnEnd::Continue);
         EXPECT_EQ(BoardText(p), test_support::Join(kOneMove7));
         EXPECT_FALSE(p.HasSelection());
         EXPECT_TRUE(r.steps.empty());
     }
 }
 
-TEST_F(Turn, SwapClearsFallsRefillsAndSettles) {
+TEST(Turn, SwapClearsFallsRefillsAndSettles) {
     const CPuzzle start = MakeBoard(kOneMove7, {.kinds = 7, .selX = 2, .selY = 2});
     const std::time_t second =
         test_support::FindClock(start, 2, 3, 0, [](const TurnOutcome& o) { return o.clears == 1; });
     ASSERT_NE(second, 0);
-    test_support::g_clockNow = second;
     CPuzzle p = start;
     Recorder r;
-    r.Play(p, 2, 3, 0);
+    r.Play(p, 2, 3, static_cast<unsigned>(second));
     // One fall step brings rows 0 to 2 down together over the cleared row, one refill step
     // fills row 0.
     EXPECT_EQ(r.steps,
               (std::vector<SettleStep>{SettleStep::Clear, SettleStep::Fall, SettleStep::Refill}));
     EXPECT_EQ(Masked(p, kOneMove7After), test_support::Join(kOneMove7After));
-    EXPECT_EQ(p.GetScore(), 6);  // three tiles on Middle
+    EXPECT_EQ(p.Score(), 6);  // three tiles on Middle
     EXPECT_EQ(p.Progress(), 6);
     EXPECT_FALSE(p.HasSelection());
     EXPECT_FALSE(test_support::HasEmptyCell(p));
@@ -112,16 +102,15 @@ TEST_F(Turn, SwapClearsFallsRefillsAndSettles) {
 
 // The chain reaction the playing tests use: three clearing passes, the frames and the points
 // the shared constants give.
-TEST_F(Turn, ChainReactionClearsThreeTimes) {
+TEST(Turn, ChainReactionClearsThreeTimes) {
     const CPuzzle start = test_support::ChainBoard();
     const std::time_t second = test_support::FindClock(start, 0, 6, 0, [](const TurnOutcome& o) {
         return o.clears == 3 && o.end == TurnEnd::Continue;
     });
     ASSERT_NE(second, 0);
-    test_support::g_clockNow = second;
     CPuzzle p = start;
     Recorder r;
-    EXPECT_EQ(r.Play(p, 0, 6, 0), TurnEnd::Continue);
+    EXPECT_EQ(r.Play(p, 0, 6, static_cast<unsigned>(second)), TurnEnd::Continue);
     using S = SettleStep;
     const std::vector<SettleStep> want = {
         S::Clear, S::Fall, S::Fall,   S::Fall, S::Refill, S::Refill, S::Refill,  // column 0
@@ -130,7 +119,7 @@ TEST_F(Turn, ChainReactionClearsThreeTimes) {
     };
     EXPECT_EQ(r.steps, want);
     EXPECT_EQ(r.clicks + static_cast<int>(r.steps.size()), test_support::kChainFrames);
-    EXPECT_EQ(p.GetScore(), test_support::kChainPoints);
+    EXPECT_EQ(p.Score(), test_support::kChainPoints);
     EXPECT_FALSE(test_support::HasEmptyCell(p));
     EXPECT_FALSE(test_support::HasRun(p));
 }
@@ -146,7 +135,7 @@ struct EndCase {
     TurnEnd end;
 };
 
-class TurnEnds : public Turn, public ::testing::WithParamInterface<EndCase> {};
+class TurnEnds : public ::testing::TestWithParam<EndCase> {};
 
 CPuzzle EndBoard(int tournament, int progress) {
     return MakeBoard(kOneMove7, {.kinds = 7,
@@ -154,7 +143,7 @@ CPuzzle EndBoard(int tournament, int progress) {
                                  .progress = progress,
                                  .level = 4,
                                  .levelTarget = 150,
-                                 .tournament = tournament,
+                                 .tournament = tournament != 0,
                                  .selX = 2,
                                  .selY = 2});
 }
@@ -168,19 +157,19 @@ TEST_P(TurnEnds, AsTheBoardAndTheProgressSay) {
     ASSERT_NE(second, 0) << "no refill leads to that end";
     const TurnOutcome o = test_support::Simulate(start, 2, 3, c.tournament, second);
     const CPuzzle& p = o.board;
-    EXPECT_EQ(p.GetScore(), 906);
+    EXPECT_EQ(p.Score(), 906);
     EXPECT_FALSE(p.HasSelection());
     EXPECT_FALSE(test_support::HasEmptyCell(p));
     EXPECT_FALSE(test_support::HasRun(p));
     if (c.end == TurnEnd::NextLevel) {
         // A new board of the next level, made with the finished level's kinds.
-        EXPECT_EQ(p.GetLevel(), 5);
+        EXPECT_EQ(p.Level(), 5);
         EXPECT_EQ(p.Progress(), 0);
         EXPECT_EQ(p.Kinds() - p.KindsAdded(), 7 + 4 - 2);
         EXPECT_NE(Masked(p, kOneMove7After), test_support::Join(kOneMove7After));
         EXPECT_GT(test_support::DistinctMoves(p), 0);
     } else {
-        EXPECT_EQ(p.GetLevel(), 4);
+        EXPECT_EQ(p.Level(), 4);
         EXPECT_EQ(p.Progress(), c.progress + 6);
         EXPECT_EQ(Masked(p, kOneMove7After), test_support::Join(kOneMove7After));
         EXPECT_EQ(test_support::DistinctMoves(p) > 0, c.end == TurnEnd::Continue);
@@ -200,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(Turns, TurnEnds, ::testing::ValuesIn(kEndCases),
 
 // The same swap and the same refill, which leave no move: a simple game ends, a tournament
 // whose level that turn completes goes on to the next level.
-TEST_F(Turn, ACompletedLevelGoesOnWhereTheBoardHasNoMoveLeft) {
+TEST(Turn, ACompletedLevelGoesOnWhereTheBoardHasNoMoveLeft) {
     const std::time_t second = test_support::FindClock(
         EndBoard(0, 145), 2, 3, 0,
         [](const TurnOutcome& o) { return o.clears == 1 && o.end == TurnEnd::GameOver; });
@@ -208,8 +197,8 @@ TEST_F(Turn, ACompletedLevelGoesOnWhereTheBoardHasNoMoveLeft) {
     const TurnOutcome o = test_support::Simulate(EndBoard(1, 145), 2, 3, 1, second);
     EXPECT_EQ(o.end, TurnEnd::NextLevel);
     EXPECT_EQ(o.clears, 1);
-    EXPECT_EQ(o.board.GetLevel(), 5);
-    EXPECT_EQ(o.board.GetScore(), 906);
+    EXPECT_EQ(o.board.Level(), 5);
+    EXPECT_EQ(o.board.Score(), 906);
     EXPECT_GT(test_support::DistinctMoves(o.board), 0);
 }
 

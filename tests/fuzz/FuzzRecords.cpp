@@ -229,7 +229,7 @@ void CheckDecoded(const std::uint8_t* data, std::size_t size) {
     const engine::SavedGameError error = engine::DecodeSavedGame({data, size}, puzzle, settings);
     Check(std::strlen(engine::Describe(error)) > 0, "described");
     if (error != engine::SavedGameError::None) {
-        Check(puzzle.GetScore() == 0 && puzzle.Cols() == 7, "a refused game leaves the board");
+        Check(puzzle.Score() == 0 && puzzle.Cols() == 7, "a refused game leaves the board");
         return;
     }
     const int edge = settings.sizeIndex + 7;

@@ -72,7 +72,7 @@ private slots:
             QVERIFY(dialog->rect().contains(dialog->m_stHint->geometry()));
             QTest::keyClick(dialog->m_editName, Qt::Key_Return);
         });
-        RunEndOfGame(nullptr, {&records, &store, &sound}, false, 0, -1, 500);
+        RunEndOfGame(nullptr, {&records, &store, &sound}, false, 0, engine::Difficulty::Easy, 500);
         QVERIFY(driver.acted());
 
         // Said before it was stored, in the form that was stored.

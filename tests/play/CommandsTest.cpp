@@ -28,7 +28,7 @@ void PlaySome(PlayRig& rig) {
 }
 
 bool IsNewGame(const CPuzzle& board) {
-    return board.GetScore() == 0 && board.SelX() == -1 && Settled(board);
+    return board.Score() == 0 && board.SelX() == -1 && Settled(board);
 }
 
 // Every command with a check mark.
@@ -134,8 +134,8 @@ private slots:
             PlaySome(rig);
             rig.store.values.erase("diff");
             rig.v().OnCommand(command);
-            QCOMPARE(rig.v().settings().Difficulty(), value);
-            QCOMPARE(rig.board().Difficulty(), value);
+            QCOMPARE(engine::Key(rig.v().settings().Difficulty()), value);
+            QCOMPARE(engine::Key(rig.board().Difficulty()), value);
             QVERIFY(IsNewGame(rig.board()));
             QCOMPARE(rig.store.values["diff"], stored.toStdString());
         }
@@ -170,8 +170,8 @@ private slots:
             QCOMPARE(b.Tileset(), k);
             QCOMPARE(rig.Pixel(cell.x(), cell.y()), TileColour(b.Cell(3, 3), 10 * k) | 0xFF000000u);
             QCOMPARE(rig.store.values["NTexture"], std::to_string(k));
-            QCOMPARE(b.GetScore(), 77);
-            QCOMPARE(b.GetLevel(), 3);
+            QCOMPARE(b.Score(), 77);
+            QCOMPARE(b.Level(), 3);
             QCOMPARE(b.Progress(), 42);
             QCOMPARE(b.SelX(), 1);
             QVERIFY(SameCells(before, b));
@@ -205,7 +205,7 @@ private slots:
         rig.ClickAt(onButton + QPoint(1, 1));
         QCOMPARE(rig.v().settings().Tileset(), to);
         QCOMPARE(rig.store.values["NTexture"], std::to_string(to));
-        QCOMPARE(rig.board().GetScore(), 77);  // the game goes on
+        QCOMPARE(rig.board().Score(), 77);  // the game goes on
     }
 
     // From 0 the button passes every tileset but Country and comes back.
@@ -243,7 +243,7 @@ private slots:
         QCOMPARE(rig.store.values["HintON"], std::string("0"));
         QVERIFY(rig.v().IsCommandChecked(Command::GetHints));
         QCOMPARE(rig.FaceShown(2), 145);
-        QCOMPARE(rig.board().GetScore(), 77);
+        QCOMPARE(rig.board().Score(), 77);
     }
 
     // The game type from the menu and from its button: stored, a new game of that type, and
@@ -288,7 +288,7 @@ private slots:
         rig.Edit([](CPuzzle::State& s) { s.level = 4; });
         rig.v().OnCommand(Command::New);
         QVERIFY(IsNewGame(rig.board()));
-        QCOMPARE(rig.board().GetLevel(), 0);
+        QCOMPARE(rig.board().Level(), 0);
         QVERIFY(rig.board().IsTournament());
     }
 
@@ -341,7 +341,7 @@ private slots:
         for (Command c : {Unknown(-5), Unknown(int(Command::ActualSize) + 1), Unknown(32770),
                           Unknown(99999), Command::Exit, Command::About})
             rig.v().OnCommand(c);
-        QCOMPARE(rig.board().GetScore(), 77);
+        QCOMPARE(rig.board().Score(), 77);
         QVERIFY(rig.store.values == stored);
     }
 
@@ -394,7 +394,7 @@ private slots:
         QCOMPARE(text, QString("Failed to launch help."));
         QVERIFY(noIcon);
         QVERIFY(rig.w().window()->findChildren<HelpWindow*>().isEmpty());
-        QCOMPARE(rig.board().GetScore(), 77);
+        QCOMPARE(rig.board().Score(), 77);
     }
 };
 

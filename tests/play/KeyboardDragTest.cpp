@@ -122,7 +122,7 @@ private slots:
         const TurnOutcome expected = Expected(rig, 0, 6);
         Key(rig, Qt::Key_Return);
         QVERIFY(rig.WaitForRest());
-        QCOMPARE(rig.board().GetScore(), expected.score);
+        QCOMPARE(rig.board().Score(), expected.score);
         QVERIFY(SameCells(expected.board, rig.board()));
         QCOMPARE(rig.board().SelX(), -1);
         QVERIFY(Settled(rig.board()));
@@ -245,7 +245,7 @@ private slots:
         rig.WaitForRest();
         QVERIFY(SameCells(rig.board(), fresh));
         QVERIFY(!rig.board().HasSelection());
-        QCOMPARE(rig.board().GetScore(), 0);
+        QCOMPARE(rig.board().Score(), 0);
     }
 
     // T alone never throws away a game with moves made: it asks, and No keeps the game; Yes, or
@@ -263,7 +263,7 @@ private slots:
         rig.ClickCell(1, 6);
         rig.ClickCell(0, 6);
         const CPuzzle played = rig.board();
-        QVERIFY(played.GetScore() > 0);
+        QVERIFY(played.Score() > 0);
         for (const bool yes : {false, true}) {
             ModalDriver driver([yes](QWidget* modal) {
                 auto* box = qobject_cast<QMessageBox*>(modal);
@@ -274,7 +274,7 @@ private slots:
             Key(rig, Qt::Key_T);
             QCOMPARE(driver.opened, 1);
             QCOMPARE(rig.v().settings().GameType(), yes ? 1 : 0);
-            QCOMPARE(rig.board().GetScore(), yes ? 0 : played.GetScore());
+            QCOMPARE(rig.board().Score(), yes ? 0 : played.Score());
         }
         // The button does what it says at once.
         ModalDriver none([](QWidget* modal) { modal->close(); });
@@ -314,7 +314,7 @@ private slots:
         selected.Select(1, 6);
         const TurnOutcome expected = test_support::Simulate(selected, 0, 6, 0, g_clockNow);
         Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 6) + QPoint(6, 0));
-        QCOMPARE(rig.board().GetScore(), expected.score);
+        QCOMPARE(rig.board().Score(), expected.score);
         QVERIFY(SameCells(expected.board, rig.board()));
         QCOMPARE(rig.board().SelX(), -1);
         QVERIFY(Settled(rig.board()));
@@ -329,7 +329,7 @@ private slots:
         rig.ClickCell(1, 6);
         const TurnOutcome expected = Expected(rig, 0, 6);
         Drag(rig, rig.CellCentre(1, 6), rig.CellCentre(0, 6));
-        QCOMPARE(rig.board().GetScore(), expected.score);
+        QCOMPARE(rig.board().Score(), expected.score);
         QVERIFY(SameCells(expected.board, rig.board()));
     }
 };

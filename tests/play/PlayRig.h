@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
 #include "platform/Bitmaps.h"
 #include "platform/Sound.h"
 #include "savedgame/SavedGameStore.h"
@@ -90,7 +89,6 @@ public:
     explicit PlayRig(std::initializer_list<std::pair<std::string, std::string>> stored = {},
                      int screenHeight = 768, int frameHoldMs = 0,
                      std::shared_ptr<settings::SavedGameStore> savedGame = nullptr) {
-        engine::SetClock(&TestClock);
         for (auto& [name, text] : stored)
             store.values[name] = text;
         screen = screenHeight;
@@ -100,13 +98,14 @@ public:
         services.screenHeight = [this] { return screen; };
         services.frameHoldMs = frameHoldMs;
         services.savedGame = std::move(savedGame);
+        services.clock = &TestClock;
         view = std::make_unique<CMyQuorbixView>(services);
         view->OnCreate();
         view->show();
         ok = QTest::qWaitForWindowExposed(view.get());
         QCoreApplication::processEvents();
     }
-    ~PlayRig() { engine::SetClock(nullptr); }
+    ~PlayRig() = default;
     PlayRig(const PlayRig&) = delete;
     PlayRig& operator=(const PlayRig&) = delete;
 

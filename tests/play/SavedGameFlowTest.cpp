@@ -84,7 +84,7 @@ private slots:
             QVERIFY(!folder.Kept(rig));
             rig.ClickCell(3, 3);
             PlayATurn(rig);
-            QVERIFY(rig.board().GetScore() > 0);
+            QVERIFY(rig.board().Score() > 0);
             QVERIFY(folder.Kept(rig));
             QVERIFY(QFile::remove(folder.store.path()));  // closing the window saves it again
             played = rig.board();
@@ -94,8 +94,8 @@ private slots:
         QVERIFY(next.ok);
         const CPuzzle& b = next.board();
         QVERIFY(SameCells(b, played));
-        QCOMPARE(b.GetScore(), played.GetScore());
-        QCOMPARE(b.GetLevel(), played.GetLevel());
+        QCOMPARE(b.Score(), played.Score());
+        QCOMPARE(b.Level(), played.Level());
         QCOMPARE(b.Progress(), played.Progress());
         QCOMPARE(b.LevelTarget(), played.LevelTarget());
         QCOMPARE(b.Kinds(), played.Kinds());
@@ -115,7 +115,7 @@ private slots:
         }
         PlayRig next({{"diff", "1"}, {"TypeOfGame", "1"}, {"size", "2"}}, 768, 0, folder.kept);
         QCOMPARE(next.board().Cols(), 9);
-        QCOMPARE(next.board().GetScore(), 0);
+        QCOMPARE(next.board().Score(), 0);
         QVERIFY(!folder.Exists());
         QVERIFY(QFile::exists(folder.store.asidePath()));
         QCOMPARE(folder.lines.size(), std::size_t{1});
@@ -135,7 +135,7 @@ private slots:
         ModalDriver driver([](QWidget* modal) { modal->close(); });
         QVERIFY(PlayTheLastTurn(rig));
         QCOMPARE(driver.opened, 1);
-        QCOMPARE(rig.board().GetScore(), 0);  // the new game
+        QCOMPARE(rig.board().Score(), 0);  // the new game
         QVERIFY(!folder.Kept(rig));
 
         PlayATurn(rig);
@@ -172,7 +172,7 @@ private slots:
         CPuzzle kept;
         engine::SavedGameSettings settings;
         QCOMPARE(folder.store.Load(kept, settings), settings::SavedGameStore::LoadOutcome::Loaded);
-        QCOMPARE(kept.GetScore(), 0);
+        QCOMPARE(kept.Score(), 0);
     }
 
     // A stored tileset the game does not have is read as tileset 0, so the game in play is kept
@@ -201,7 +201,7 @@ private slots:
         file.close();
         PlayRig next(kHard, 768, 0, folder.kept);
         QVERIFY(next.ok);
-        QCOMPARE(next.board().GetScore(), 0);
+        QCOMPARE(next.board().Score(), 0);
         QVERIFY(Settled(next.board()));
         QCOMPARE(folder.lines.size(), std::size_t{1});
         PlayATurn(next);
@@ -209,7 +209,7 @@ private slots:
         CPuzzle probe;
         engine::SavedGameSettings kept;
         QCOMPARE(folder.store.Load(probe, kept), settings::SavedGameStore::LoadOutcome::Loaded);
-        QCOMPARE(probe.GetScore(), next.board().GetScore());
+        QCOMPARE(probe.Score(), next.board().Score());
     }
 };
 

@@ -125,7 +125,7 @@ private slots:
         rig.Edit([](CPuzzle::State& s) { s.score = 55; });
         const int tileset = rig.v().settings().Tileset();
         rig.ClickAt(QPoint(46 + 30, 40));
-        QCOMPARE(rig.board().GetScore(), 0);  // a new game
+        QCOMPARE(rig.board().Score(), 0);  // a new game
         QCOMPARE(rig.v().settings().Tileset(), tileset);
         QVERIFY(!rig.store.values.count("NTexture"));
     }

@@ -59,17 +59,16 @@ private slots:
         FrameCounter counter(&rig.w());
 
         g_clockNow = 4242;
-        engine::SeedRandom(4242);
-        const int firstDraw = engine::NextRandom();
-        engine::SeedRandom(1);
+        const int firstDraw = engine::Random(4242).Next();
         rig.ClickCell(2, 3);
         QCOMPARE(rig.board().SelX(), 2);
         QCOMPARE(rig.board().SelY(), 3);
         QCOMPARE(counter.frames, 1);
         QVERIFY(rig.sound.played.empty());
         QVERIFY(SameCells(before, rig.board()));
-        QCOMPARE(rig.board().GetScore(), 0);
-        QCOMPARE(engine::NextRandom(), firstDraw);
+        QCOMPARE(rig.board().Score(), 0);
+        engine::Random generator = rig.board().Generator();
+        QCOMPARE(generator.Next(), firstDraw);
 
         rig.ClickCell(2, 3);
         QCOMPARE(rig.board().SelX(), -1);
@@ -113,7 +112,7 @@ private slots:
         const TurnOutcome expected = Simulate(rig.board(), 0, 6, 0, g_clockNow);
         rig.ClickCell(0, 6);  // the move
         QCOMPARE(rig.board().SelX(), -1);
-        QCOMPARE(rig.board().GetScore(), expected.score);
+        QCOMPARE(rig.board().Score(), expected.score);
         QVERIFY(SameCells(expected.board, rig.board()));
         QVERIFY(Settled(rig.board()));
     }
@@ -160,8 +159,8 @@ private slots:
         } else {
             QVERIFY(rig.sound.played.empty());
         }
-        QCOMPARE(rig.board().GetScore(), kChainPoints);
-        QCOMPARE(rig.board().GetLevel(), 0);
+        QCOMPARE(rig.board().Score(), kChainPoints);
+        QCOMPARE(rig.board().Level(), 0);
         QVERIFY(SameCells(expected.board, rig.board()));
         QVERIFY(Settled(rig.board()));
         rig.sound.frames = nullptr;
@@ -241,7 +240,7 @@ private slots:
         engine::SavedGameSettings settings;
         QCOMPARE(kept->Load(saved, settings), settings::SavedGameStore::LoadOutcome::Loaded);
         QVERIFY(SameCells(saved, expected.board));
-        QCOMPARE(saved.GetScore(), expected.score);
+        QCOMPARE(saved.Score(), expected.score);
         QCOMPARE(saved.SelX(), -1);
     }
 
@@ -259,7 +258,7 @@ private slots:
             s.score = 1000;
             s.progress = s.levelTarget;
         });
-        QCOMPARE(b.IsLevelComplete(), 0);
+        QVERIFY(!b.IsLevelComplete());
         rig.ClickCell(2, 5);
 
         const std::time_t clock = FindClock(rig.board(), 2, 6, 0, [](const TurnOutcome& o) {
@@ -272,8 +271,8 @@ private slots:
         rig.ClickCell(2, 6);
 
         QCOMPARE(driver.opened, 0);
-        QCOMPARE(b.GetLevel(), 1);
-        QCOMPARE(b.GetScore(), 1000 + 3 * 2);
+        QCOMPARE(b.Level(), 1);
+        QCOMPARE(b.Score(), 1000 + 3 * 2);
         QCOMPARE(b.Progress(), 0);
         QCOMPARE(b.SelX(), -1);
         QCOMPARE(b.SelY(), -1);
@@ -323,8 +322,8 @@ private slots:
         QVERIFY(gridKeptDuringDialog);
         QCOMPARE(rig.sound.played.front(), std::string("MOVE"));
         // The new game: nothing scored, a settled board with a move, the same type and size.
-        QCOMPARE(board->GetScore(), 0);
-        QCOMPARE(board->GetLevel(), 0);
+        QCOMPARE(board->Score(), 0);
+        QCOMPARE(board->Level(), 0);
         QCOMPARE(board->Cols(), 7);
         QCOMPARE(int(board->IsTournament()), tournament);
         QVERIFY(Settled(*board));
@@ -350,7 +349,7 @@ private slots:
         rig.v().OnCommand(cmd::TilesetCommand(2));
         QVERIFY(rig.WaitForRest());
         QCOMPARE(driver.opened, 1);
-        QCOMPARE(rig.board().GetScore(), 0);  // the new game
+        QCOMPARE(rig.board().Score(), 0);  // the new game
         QVERIFY(!rig.board().HasSelection());
         QVERIFY(rig.v().CursorRect().isNull());
         QCOMPARE(rig.v().settings().Tileset(), 2);

@@ -21,32 +21,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/Random.h"
 #include "savedgame/SavedGame.h"
 #include "savedgame/SavedGameStore.h"
 #include "tests/records/WriteLimits.h"
 #include "tests/support/BoardText.h"
 
 namespace fs = std::filesystem;
+using engine::Difficulty;
 using engine::SavedGameSettings;
 using settings::SavedGameStore;
 using Outcome = SavedGameStore::LoadOutcome;
 
 namespace {
 
-std::time_t FixedClock() {
-    return 31337;
-}
-
-// A fresh game of the given settings.
+// A fresh game of the given settings, always the same one.
 CPuzzle NewGame(const SavedGameSettings& s) {
-    engine::SetClock(&FixedClock);
     CPuzzle p;
-    p.SetTournament(s.gameType);
+    p.SetTournament(s.gameType == engine::kTournamentGame);
     p.SetTileset(s.tileset);
     const auto edge = static_cast<short>(s.sizeIndex + 7);
-    p.NewBoard(edge, edge, static_cast<short>(s.difficulty), 0, 0);
-    engine::SetClock(nullptr);
+    p.NewBoard(edge, edge, s.difficulty, 0, 0, 31337);
     return p;
 }
 
@@ -82,7 +76,7 @@ protected:
     std::vector<std::string> lines;
 };
 
-const SavedGameSettings kGame{1, 2, 0, 3};
+const SavedGameSettings kGame{1, 2, Difficulty::Middle, 3};
 
 }  // namespace
 
@@ -129,7 +123,7 @@ TEST_F(StoreTest, SaveMakesAPrivateFolderAndLoadGivesTheGameBack) {
     SavedGameSettings settings;
     ASSERT_EQ(store.Load(back, settings), Outcome::Loaded);
     EXPECT_EQ(settings, kGame);
-    EXPECT_EQ(back.GetScore(), game.GetScore());
+    EXPECT_EQ(back.Score(), game.Score());
     EXPECT_EQ(test_support::BoardText(back), test_support::BoardText(game));
     EXPECT_EQ(back.HideHints(), 1);
     EXPECT_TRUE(lines.empty());
@@ -201,7 +195,7 @@ TEST_F(StoreTest, UnusableFilesAreRefusedWithOneLine) {
         test_support::Edit(p, [](CPuzzle::State& st) { st.score = 99; });
         SavedGameSettings s;
         EXPECT_EQ(store.Load(p, s), Outcome::Refused);
-        EXPECT_EQ(p.GetScore(), 99);
+        EXPECT_EQ(p.Score(), 99);
         ASSERT_EQ(lines.size(), 1u);
         EXPECT_NE(lines[0].find(File().string()), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(c.said), std::string::npos) << lines[0];
@@ -228,10 +222,10 @@ TEST_F(StoreTest, OnlyAGameOfTheSettingsIsRestored) {
     };
     const Case cases[] = {
         {"same", kGame, true},
-        {"another tileset", {1, 2, 0, 6}, true},
-        {"another size", {1, 3, 0, 3}, false},
-        {"another difficulty", {1, 2, 1, 3}, false},
-        {"another game type", {0, 2, 0, 3}, false},
+        {"another tileset", {1, 2, Difficulty::Middle, 6}, true},
+        {"another size", {1, 3, Difficulty::Middle, 3}, false},
+        {"another difficulty", {1, 2, Difficulty::Hard, 3}, false},
+        {"another game type", {0, 2, Difficulty::Middle, 3}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -243,12 +237,12 @@ TEST_F(StoreTest, OnlyAGameOfTheSettingsIsRestored) {
         test_support::Edit(p, [](CPuzzle::State& st) { st.score = 99; });
         EXPECT_EQ(store.RestoreMatching(c.current, p), c.restored);
         if (c.restored) {
-            EXPECT_EQ(p.GetScore(), NewGame(kGame).GetScore());
+            EXPECT_EQ(p.Score(), NewGame(kGame).Score());
             EXPECT_EQ(p.Cols(), 9);
             EXPECT_TRUE(lines.empty());
             EXPECT_EQ(ReadFile(File()), saved);  // kept until the next save or the end
         } else {
-            EXPECT_EQ(p.GetScore(), 99);
+            EXPECT_EQ(p.Score(), 99);
             EXPECT_EQ(lines.size(), 1u);
             EXPECT_FALSE(fs::exists(File()));
             EXPECT_EQ(ReadFile(m_folder / "game.sav.aside"), saved);
@@ -311,7 +305,7 @@ TEST_F(StoreTest, FoldersThatCannotBeUsed) {
 // Two copies of the game saving over and over: a reader always finds one of the two games
 // whole, never a mix or a part, and what the last save wrote is what stays.
 TEST_F(StoreTest, TwoCopiesSavingAtOnce) {
-    const SavedGameSettings other{0, 0, -1, 1};
+    const SavedGameSettings other{0, 0, Difficulty::Easy, 1};
     const auto saveFor = [&](const SavedGameSettings& s, int ms) {
         const pid_t child = ::fork();
         if (child == 0) {
@@ -371,7 +365,7 @@ TEST_F(StoreTest, ASaveThatCannotBeWrittenKeepsTheSavedGame) {
     ASSERT_TRUE(store.Save(kept, kGame));
     const std::string before = ReadFile(File());
     ASSERT_EQ(before.size(), 119u);
-    const SavedGameSettings other{0, 0, -1, 1};
+    const SavedGameSettings other{0, 0, Difficulty::Easy, 1};
     const CPuzzle lost = NewGame(other);
 
     for (const rlim_t limit : {rlim_t{0}, rlim_t{40}, rlim_t{86}}) {
@@ -409,8 +403,8 @@ TEST_F(StoreTest, ASaveOnAFullDiskKeepsTheSavedGame) {
     ASSERT_TRUE(store.Save(NewGame(kGame), kGame));
     const std::string before = ReadFile(File());
     ASSERT_TRUE(disk.Fill());
-    EXPECT_FALSE(
-        store.Save(NewGame(SavedGameSettings{0, 0, -1, 1}), SavedGameSettings{0, 0, -1, 1}));
+    EXPECT_FALSE(store.Save(NewGame(SavedGameSettings{0, 0, Difficulty::Easy, 1}),
+                            SavedGameSettings{0, 0, Difficulty::Easy, 1}));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find(std::strerror(ENOSPC)), std::string::npos) << lines[0];
     EXPECT_EQ(ReadFile(File()), before);

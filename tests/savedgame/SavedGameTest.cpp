@@ -9,35 +9,23 @@
 #include <vector>
 
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
 #include "savedgame/SavedGame.h"
 #include "tests/support/BoardText.h"
 
+using engine::Difficulty;
 using engine::SavedGameBytes;
 using engine::SavedGameError;
 using engine::SavedGameSettings;
 
 namespace {
 
-std::time_t g_now = 0;
-std::time_t Now() {
-    return g_now;
-}
-
-// A clock for the engine that the test moves on by itself, so games repeat exactly.
-struct TestClock {
-    explicit TestClock(std::time_t start) {
-        g_now = start;
-        engine::SetClock(&Now);
-    }
-    ~TestClock() { engine::SetClock(nullptr); }
-    void Tick() { ++g_now; }
-};
+// The second that seeds the turns, as the game's clock would: the test moves it on by itself,
+// so games repeat exactly.
+unsigned g_now = 0;
 
 TurnEnd Click(CPuzzle& p, int x, int y) {
     return p.PlayClick(
-        x, y, p.IsTournament() ? 1 : 0, static_cast<short>(p.HideHints()), [] {},
-        [](SettleStep) {});
+        x, y, g_now, [] {}, [](SettleStep) {});
 }
 
 // Plays the first move the hint list offers: a click on a hinted cell, then on the neighbour
@@ -57,7 +45,7 @@ TurnEnd PlayOneMove(CPuzzle& p) {
             CPuzzle trial = p;
             Click(trial, x, y);
             Click(trial, nx, ny);
-            if (trial.GetScore() != p.GetScore() || trial.GetLevel() != p.GetLevel()) {
+            if (trial.Score() != p.Score() || trial.Level() != p.Level()) {
                 Click(p, x, y);
                 return Click(p, nx, ny);
             }
@@ -86,10 +74,10 @@ void ExpectSameGame(const CPuzzle& restored, const CPuzzle& played) {
     EXPECT_EQ(restored.Difficulty(), played.Difficulty());
     EXPECT_EQ(restored.Kinds(), played.Kinds());
     EXPECT_EQ(restored.KindsAdded(), played.KindsAdded());
-    EXPECT_EQ(restored.GetScore(), played.GetScore());
+    EXPECT_EQ(restored.Score(), played.Score());
     EXPECT_EQ(restored.Progress(), played.Progress());
     EXPECT_EQ(restored.LevelTarget(), played.LevelTarget());
-    EXPECT_EQ(restored.GetLevel(), played.GetLevel());
+    EXPECT_EQ(restored.Level(), played.Level());
     EXPECT_EQ(restored.IsTournament(), played.IsTournament());
     EXPECT_EQ(restored.Tileset(), played.Tileset());
 }
@@ -97,12 +85,11 @@ void ExpectSameGame(const CPuzzle& restored, const CPuzzle& played) {
 // A valid encoding of a fresh 7 x 7 Middle simple game, and the same bytes with a change and
 // the checksum made right again, so the change itself is what the decoder meets.
 SavedGameBytes ValidBytes(int gameType = 0) {
-    TestClock clock(77);
     CPuzzle p;
-    p.SetTournament(gameType);
-    p.NewBoard(7, 7, 0, 0, 0);
+    p.SetTournament(gameType == engine::kTournamentGame);
+    p.NewBoard(7, 7, Difficulty::Middle, 0, 0, 77);
     SavedGameBytes bytes;
-    EXPECT_TRUE(engine::EncodeSavedGame(p, {gameType, 0, 0, 2}, bytes));
+    EXPECT_TRUE(engine::EncodeSavedGame(p, {gameType, 0, Difficulty::Middle, 2}, bytes));
     return bytes;
 }
 
@@ -123,11 +110,11 @@ void PutI32(SavedGameBytes& b, std::size_t at, std::int32_t v) {
 SavedGameError DecodeKeeping(std::span<const std::uint8_t> bytes) {
     CPuzzle target;
     test_support::Edit(target, [](CPuzzle::State& s) { s.score = 4242; });
-    SavedGameSettings settings{1, 5, 1, 7};
+    SavedGameSettings settings{1, 5, Difficulty::Hard, 7};
     const SavedGameError error = engine::DecodeSavedGame(bytes, target, settings);
     if (error != SavedGameError::None) {
-        EXPECT_EQ(target.GetScore(), 4242);
-        EXPECT_EQ(settings, (SavedGameSettings{1, 5, 1, 7}));
+        EXPECT_EQ(target.Score(), 4242);
+        EXPECT_EQ(settings, (SavedGameSettings{1, 5, Difficulty::Hard, 7}));
     }
     return error;
 }
@@ -148,16 +135,17 @@ TEST(SavedGame, PlayedGamesComeBackAndPlayOnTheSame) {
     int endedGames = 0;
     for (int type = 0; type <= 1; ++type) {
         for (int size = 0; size <= 5; ++size) {
-            for (int difficulty = -1; difficulty <= 1; ++difficulty) {
+            for (const Difficulty difficulty : engine::kDifficulties) {
                 SCOPED_TRACE("type " + std::to_string(type) + ", size " + std::to_string(size) +
-                             ", difficulty " + std::to_string(difficulty));
-                TestClock clock(1000 + 97 * size + 13 * difficulty + type);
+                             ", difficulty " + engine::Title(difficulty));
+                g_now =
+                    static_cast<unsigned>(1000 + 97 * size + 13 * engine::Key(difficulty) + type);
                 const SavedGameSettings settings{type, size, difficulty, (size + type) % 8};
                 CPuzzle played;
-                played.SetTournament(type);
+                played.SetTournament(type == engine::kTournamentGame);
                 played.SetTileset(settings.tileset);
                 played.NewBoard(static_cast<short>(size + 7), static_cast<short>(size + 7),
-                                static_cast<short>(difficulty), 0, 0);
+                                difficulty, 0, 0, g_now);
                 for (int turn = 0; turn < 40; ++turn) {
                     SavedGameBytes bytes;
                     ASSERT_TRUE(engine::EncodeSavedGame(played, settings, bytes));
@@ -175,7 +163,7 @@ TEST(SavedGame, PlayedGamesComeBackAndPlayOnTheSame) {
                     EXPECT_EQ(restored.HideHints(), 1);
                     EXPECT_FALSE(restored.HasSelection());
 
-                    clock.Tick();
+                    ++g_now;
                     const auto now = g_now;
                     const TurnEnd end = PlayOneMove(played);
                     g_now = now;
@@ -299,10 +287,9 @@ TEST(SavedGame, FieldsOutOfRangeAreRefused) {
 
 // A state that could not be restored as it stands is never written.
 TEST(SavedGame, UnrestorableStatesAreNotEncoded) {
-    TestClock clock(5);
     CPuzzle p;
-    p.NewBoard(8, 8, 1, 0, 0);
-    const SavedGameSettings good{0, 1, 1, 0};
+    p.NewBoard(8, 8, Difficulty::Hard, 0, 0, 5);
+    const SavedGameSettings good{0, 1, Difficulty::Hard, 0};
     SavedGameBytes bytes;
     ASSERT_TRUE(engine::EncodeSavedGame(p, good, bytes));
 
@@ -315,7 +302,8 @@ TEST(SavedGame, UnrestorableStatesAreNotEncoded) {
          [](CPuzzle& q, SavedGameSettings&) { test_support::SetCell(q, 3, 3, -1); }},
         {"a size not the board's", [](CPuzzle&, SavedGameSettings& s) { s.sizeIndex = 2; }},
         {"size out of range", [](CPuzzle&, SavedGameSettings& s) { s.sizeIndex = 9; }},
-        {"difficulty out of range", [](CPuzzle&, SavedGameSettings& s) { s.difficulty = 256; }},
+        {"difficulty out of range",
+         [](CPuzzle&, SavedGameSettings& s) { s.difficulty = static_cast<Difficulty>(2); }},
         {"tileset out of range", [](CPuzzle&, SavedGameSettings& s) { s.tileset = -1; }},
         {"game type out of range", [](CPuzzle&, SavedGameSettings& s) { s.gameType = 257; }},
         {"negative score",

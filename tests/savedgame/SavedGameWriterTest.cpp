@@ -75,7 +75,7 @@ struct Rig {
         std::shared_ptr<Disk> d = disk;
         return std::make_unique<SavedGameWriter>(
             [d](const CPuzzle& board, const engine::SavedGameSettings&) {
-                d->Write("save " + std::to_string(board.GetScore()));
+                d->Write("save " + std::to_string(board.Score()));
             },
             [d] { d->Write("remove"); },
             [this](const std::string& line) { reports.push_back(line); });

@@ -75,7 +75,7 @@ private slots:
         services.sound = &sound;
         services.screenHeight = [] { return 768; };
         services.frameHoldMs = timing::kFrameHoldMs;
-        engine::SetClock(&test_support::TestClock);
+        services.clock = &test_support::TestClock;
         CMyQuorbixView view(services);
         view.OnCreate();
         view.show();
@@ -101,7 +101,6 @@ private slots:
         QVERIFY2(recorder.Running(), recorder.Error().c_str());
         session.OnLButtonDown(target.x(), target.y());
         QVERIFY(QTest::qWaitFor([&] { return !session.turns().IsBusy(); }, 10000));
-        engine::SetClock(nullptr);
         QCOMPARE(sound.starts.size(), std::size_t{3});
         QCOMPARE(clearingFrames.size(), std::size_t{3});
         QVERIFY(recorder.WaitUntil(sound.starts.back() + 400ms));

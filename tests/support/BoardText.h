@@ -2,9 +2,9 @@
 // row first, one letter per cell ('A' kind 0, 'B' kind 1, ... 'O' kind 14; '.' an empty cell).
 // Boards are built only through CPuzzle::State, the way a kept game is restored, and read back
 // through the board's named reads. Also here: the checks the tests make on cells (runs, empty
-// cells, an independent count of moves), the clock that seeds the generator while a test has set
-// it, and a hand-made chain-reaction board with a way to find a clock for which its turn ends as
-// a test needs.
+// cells, an independent count of moves), a clock for the game view that a test sets, and a
+// hand-made chain-reaction board with a way to find a clock second for which its turn ends as a
+// test needs.
 #pragma once
 
 #include <cstdint>
@@ -14,28 +14,12 @@
 #include <vector>
 
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
+#include "engine/Rules.h"
 
 namespace test_support {
 
 using Rows = std::vector<std::string>;
-
-// Everything a test board holds besides its cells. The defaults are those of a new CPuzzle:
-// eight kinds, Middle, a simple game, nothing scored and nothing selected.
-struct BoardOptions {
-    int kinds = 8;
-    int kindsAdded = 0;
-    int difficulty = 0;  // -1 Easy, 0 Middle, 1 Hard
-    std::int32_t score = 0;
-    std::int32_t progress = 0;
-    std::int32_t level = 0;
-    std::int32_t levelTarget = 0;
-    int tournament = 0;
-    int hideHints = 0;
-    int tileset = 0;
-    int selX = -1;  // the selected cell; -1 for none
-    int selY = -1;
-};
+using engine::Difficulty;
 
 // The kind a letter stands for; -1 for '.' (and for anything that is not a letter of a kind).
 inline int KindOf(char c) {
@@ -49,37 +33,23 @@ inline char LetterOf(int kind) {
     return kind < CPuzzle::kMaxKinds ? static_cast<char>('A' + kind) : '?';
 }
 
-// The state of a board of `rows`: its columns and rows from the text, every stored cell outside
-// them empty, the other values from `options`.
-inline CPuzzle::State StateFromText(const Rows& rows, const BoardOptions& options = {}) {
-    CPuzzle::State s;
-    for (auto& column : s.grid)
-        for (auto& cell : column)
-            cell = -1;
-    s.rows = static_cast<int>(rows.size());
-    s.cols = rows.empty() ? 0 : static_cast<int>(rows[0].size());
+// `state` with the cells of `rows`: its columns and rows from the text, every stored cell
+// outside them empty; everything else as `state` has it.
+inline CPuzzle::State StateFromText(const Rows& rows, CPuzzle::State state = {}) {
+    state.grid = CPuzzle::EmptyGrid();
+    state.rows = static_cast<int>(rows.size());
+    state.cols = rows.empty() ? 0 : static_cast<int>(rows[0].size());
     for (std::size_t y = 0; y < rows.size() && y < CPuzzle::kMaxCells; ++y)
         for (std::size_t x = 0; x < rows[y].size() && x < CPuzzle::kMaxCells; ++x)
-            s.grid[x][y] = static_cast<std::int16_t>(KindOf(rows[y][x]));
-    s.kinds = options.kinds;
-    s.kindsAdded = options.kindsAdded;
-    s.difficulty = options.difficulty;
-    s.score = options.score;
-    s.progress = options.progress;
-    s.level = options.level;
-    s.levelTarget = options.levelTarget;
-    s.tournament = options.tournament;
-    s.hideHints = options.hideHints;
-    s.tileset = options.tileset;
-    s.selX = options.selX;
-    s.selY = options.selY;
-    return s;
+            state.grid[x][y] = static_cast<std::int16_t>(KindOf(rows[y][x]));
+    return state;
 }
 
-// A board of `rows` with `options`.
-inline CPuzzle MakeBoard(const Rows& rows, const BoardOptions& options = {}) {
+// A board of `rows` with the other values of `state`, as in
+//     MakeBoard(rows, {.kinds = 6, .difficulty = Difficulty::Hard, .selX = 1, .selY = 6})
+inline CPuzzle MakeBoard(const Rows& rows, const CPuzzle::State& state = {}) {
     CPuzzle p;
-    p.SetState(StateFromText(rows, options));
+    p.SetState(StateFromText(rows, state));
     return p;
 }
 
@@ -90,9 +60,7 @@ inline void SetRows(CPuzzle& board, const Rows& rows) {
     CPuzzle::State s = board.GetState();
     s.cols = text.cols;
     s.rows = text.rows;
-    for (int x = 0; x < CPuzzle::kMaxCells; ++x)
-        for (int y = 0; y < CPuzzle::kMaxCells; ++y)
-            s.grid[x][y] = text.grid[x][y];
+    s.grid = text.grid;
     board.SetState(s);
 }
 
@@ -195,7 +163,8 @@ inline int DistinctMoves(const CPuzzle& p) {
 
 // ---- the clock and the chain-reaction turn ----------------------------------------------------
 
-// The clock the engine reads while a test has set it (engine::SetClock(&TestClock)).
+// A clock for the game view (its services' clock = &TestClock): the second whose value seeds the
+// view's next board or turn.
 inline std::time_t g_clockNow = 1000;
 inline std::time_t TestClock() {
     return g_clockNow;
@@ -223,7 +192,8 @@ inline constexpr int kChainPoints = 9 * 3;  // nine tiles on Hard
 // The chain board as a game holds it before the turn: Hard, six kinds, nothing scored, (1,6)
 // selected.
 inline CPuzzle ChainBoard() {
-    return MakeBoard(kChainBoard, {.kinds = 6, .difficulty = 1, .selX = 1, .selY = 6});
+    return MakeBoard(kChainBoard,
+                     {.kinds = 6, .difficulty = Difficulty::Hard, .selX = 1, .selY = 6});
 }
 
 struct TurnOutcome {
@@ -234,19 +204,20 @@ struct TurnOutcome {
     CPuzzle board;
 };
 
-// What a click on cell (x, y) does to a copy of `board` when the clock shows `clock` (the engine
-// reading TestClock).
+// What a click on cell (x, y) does to a copy of `board` played as a tournament (tournament 1) or
+// a simple game (0), when the clock shows `clock` (left in g_clockNow, where the view reads it).
 inline TurnOutcome Simulate(const CPuzzle& board, int x, int y, int tournament, std::time_t clock) {
     TurnOutcome out;
     out.board = board;
+    out.board.SetTournament(tournament != 0);
     g_clockNow = clock;
     out.end = out.board.PlayClick(
-        x, y, tournament, static_cast<short>(out.board.HideHints()), [] {},
+        x, y, static_cast<unsigned>(clock), [] {},
         [&](SettleStep step) {
             ++out.steps;
             out.clears += step == SettleStep::Clear;
         });
-    out.score = out.board.GetScore();
+    out.score = out.board.Score();
     return out;
 }
 

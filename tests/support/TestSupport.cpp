@@ -1,7 +1,6 @@
 #include "tests/support/TestSupport.h"
 
 #include <QEvent>
-#include <cstring>
 
 #include "render/Layout.h"
 
@@ -64,7 +63,7 @@ CPuzzle FreshBoard(const CPuzzle& board, const std::vector<std::string>& rows, i
 bool SameCells(const CPuzzle& a, const CPuzzle& b) {
     const CPuzzle::State sa = a.GetState();
     const CPuzzle::State sb = b.GetState();
-    return std::memcmp(sa.grid, sb.grid, sizeof sa.grid) == 0;
+    return sa.grid == sb.grid;
 }
 
 bool Settled(const CPuzzle& board) {

@@ -53,7 +53,7 @@ private slots:
         view.OnCreate();
         const settings::SessionSettings& settings = view.session().settings();
         QCOMPARE(settings.Size(), 0);
-        QCOMPARE(settings.Difficulty(), -1);
+        QVERIFY(settings.Difficulty() == engine::Difficulty::Easy);
         QCOMPARE(settings.SoundOff(), 0);
         QCOMPARE(settings.HideHints(), 0);
         QCOMPARE(settings.Tileset(), 4);
@@ -63,11 +63,11 @@ private slots:
         const CPuzzle& board = view.session().board();
         QCOMPARE(board.Cols(), 7);
         QCOMPARE(board.Rows(), 7);
-        QCOMPARE(board.Difficulty(), -1);
+        QVERIFY(board.Difficulty() == engine::Difficulty::Easy);
         QCOMPARE(board.HideHints(), 0);
         QCOMPARE(board.Tileset(), 4);
         QVERIFY(!board.IsTournament());
-        QCOMPARE(board.GetLevel(), 0);
+        QCOMPARE(board.Level(), 0);
         QVERIFY(m_sound.played.empty());
     }
 
@@ -84,11 +84,11 @@ private slots:
         const CPuzzle& board = view.session().board();
         QCOMPARE(board.Cols(), 10);
         QCOMPARE(board.Rows(), 10);
-        QCOMPARE(board.Difficulty(), 1);
+        QVERIFY(board.Difficulty() == engine::Difficulty::Hard);
         QCOMPARE(board.HideHints(), 1);
         QCOMPARE(board.Tileset(), 2);
         QVERIFY(board.IsTournament());
-        QCOMPARE(board.GetLevel(), 0);
+        QCOMPARE(board.Level(), 0);
     }
 
     // Tiles of 30 pixels only for 11 x 11 on a screen below 650 pixels and 12 x 12 below 700.

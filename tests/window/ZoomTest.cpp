@@ -14,7 +14,6 @@
 #include <string>
 
 #include "app/MainFrame.h"
-#include "engine/Random.h"
 #include "platform/Bitmaps.h"
 #include "render/Layout.h"
 #include "res/ResourceTable.h"
@@ -53,7 +52,11 @@ class TestZoom : public QObject {
     settings::MemorySettingsStore m_store;
     test_support::RecordingSound m_sound;
 
-    ViewServices Services() { return test_support::QuickServices(m_store, m_sound); }
+    ViewServices Services() {
+        ViewServices services = test_support::QuickServices(m_store, m_sound);
+        services.clock = &FixedClock;
+        return services;
+    }
 
     // The main window, shown on a screen at its top left corner.
     std::unique_ptr<CMainFrame> Open(QScreen* screen) {
@@ -88,12 +91,10 @@ private slots:
         QCOMPARE(ScreenNamed("dense")->devicePixelRatio(), 1.5);
     }
     void init() {
-        engine::SetClock(&FixedClock);
         m_store.values.clear();
         // No blinking hint frames, so two drawings of the same board are the same pixels.
         m_store.values["HintON"] = "1";
     }
-    void cleanup() { engine::SetClock(nullptr); }
 
     // Zoom in steps through 125, 150, 200 and 250 % on the plain screen, where 300 % would not
     // fit; there it is disabled and does nothing. Each step is stored; Zoom out and Actual size

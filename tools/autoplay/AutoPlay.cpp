@@ -55,9 +55,9 @@ int ScoreAtOnce(const CPuzzle& board, const Move& m) {
     copy.ClickAt(m.x2, m.y2);
     if (copy.HasSelection())
         return -1;
-    const int before = copy.GetScore();
+    const int before = copy.Score();
     copy.ClearRuns();
-    return copy.GetScore() - before;
+    return copy.Score() - before;
 }
 
 std::string Fail(const CPuzzle& board, const std::string& what) {
@@ -167,7 +167,7 @@ std::string CheckSettled(const CPuzzle& board, bool expectMove) {
 std::string DescribeBoard(const CPuzzle& board) {
     std::ostringstream out;
     out << board.Cols() << " x " << board.Rows() << ", " << board.Kinds() << " kinds, score "
-        << board.GetScore() << ", progress " << board.Progress() << ", level " << board.GetLevel()
+        << board.Score() << ", progress " << board.Progress() << ", level " << board.Level()
         << ", selection " << board.SelX() << "," << board.SelY() << "\n";
     for (int y = 0; y < board.Rows(); ++y) {
         out << "  ";
@@ -180,12 +180,11 @@ std::string DescribeBoard(const CPuzzle& board) {
     return out.str();
 }
 
-GameResult PlayGame(CPuzzle& board, const GameOptions& options) {
+GameResult PlayGame(CPuzzle& board, const GameOptions& options, Seeds& seeds) {
     GameResult result;
-    const auto edge = static_cast<short>(7 + options.size);
-    const int tournament = options.tournament ? 1 : 0;
-    board.NewBoard(edge, edge, static_cast<short>(options.difficulty), 0, 0);
-    board.SetTournament(tournament);
+    const auto edge = static_cast<short>(engine::EdgeOfSize(options.size));
+    board.NewBoard(edge, edge, options.difficulty, 0, 0, seeds.Take());
+    board.SetTournament(options.tournament);
     if (options.check)
         result.fault = CheckSettled(board, true);
 
@@ -201,24 +200,24 @@ GameResult PlayGame(CPuzzle& board, const GameOptions& options) {
             result.fault = Fail(board, "no move found on a board that has one");
             break;
         }
-        const int scoreBefore = board.GetScore();
-        const int levelBefore = board.GetLevel();
+        const int scoreBefore = board.Score();
+        const int levelBefore = board.Level();
         // The selecting click: the board stays as it is and the game goes on.
-        TurnEnd end = board.PlayClick(m.x1, m.y1, tournament, 0, noClick, noStep);
+        TurnEnd end = board.PlayClick(m.x1, m.y1, seeds.Take(), noClick, noStep);
         if (options.check &&
             (end != TurnEnd::Continue || board.SelX() != m.x1 || board.SelY() != m.y1)) {
             result.fault = Fail(board, "the first click of a move did not just select");
             break;
         }
-        end = board.PlayClick(m.x2, m.y2, tournament, 0, noClick, noStep);
+        end = board.PlayClick(m.x2, m.y2, seeds.Take(), noClick, noStep);
         ++result.turns;
         if (options.check) {
-            if (board.GetScore() < scoreBefore) {
+            if (board.Score() < scoreBefore) {
                 result.fault = Fail(board, "the score went down");
             } else if (end == TurnEnd::NextLevel &&
-                       (board.GetLevel() != levelBefore + 1 || board.Progress() != 0)) {
+                       (board.Level() != levelBefore + 1 || board.Progress() != 0)) {
                 result.fault = Fail(board, "the next level did not start afresh");
-            } else if (end != TurnEnd::NextLevel && board.GetLevel() != levelBefore) {
+            } else if (end != TurnEnd::NextLevel && board.Level() != levelBefore) {
                 result.fault = Fail(board, "the level changed without a level step");
             } else {
                 result.fault = CheckSettled(board, end != TurnEnd::GameOver);
@@ -227,8 +226,8 @@ GameResult PlayGame(CPuzzle& board, const GameOptions& options) {
         if (end == TurnEnd::GameOver)
             break;
     }
-    result.score = board.GetScore();
-    result.level = board.GetLevel();
+    result.score = board.Score();
+    result.level = board.Level();
     result.kinds = board.Kinds();
     return result;
 }

@@ -15,8 +15,8 @@ enum class Strategy {
 };
 
 struct GameOptions {
-    int size = 0;        // 0..5: board edge 7..12
-    int difficulty = 0;  // -1 Easy, 0 Middle, 1 Hard
+    int size = 0;  // 0..5: board edge 7..12
+    engine::Difficulty difficulty = engine::Difficulty::Middle;
     bool tournament = false;
     Strategy strategy = Strategy::First;
     long maxTurns = 100000;  // a game still running after this many swaps is stopped
@@ -38,8 +38,16 @@ struct Move {
     bool valid() const { return x1 >= 0; }
 };
 
-// Plays one game on `board` from a new board to its end. The caller sets the clock.
-GameResult PlayGame(CPuzzle& board, const GameOptions& options);
+// The seeds of a run. The game seeds each new board and each turn with the clock's second; the
+// autoplayer counts seconds of its own instead, one per seed taken, so the first seed replays
+// a whole run.
+struct Seeds {
+    unsigned next = 1;
+    unsigned Take() { return next++; }
+};
+
+// Plays one game on `board` from a new board to its end, with seeds taken from `seeds`.
+GameResult PlayGame(CPuzzle& board, const GameOptions& options, Seeds& seeds);
 
 // The move the strategy picks on a settled board; an invalid move when there is none.
 Move ChooseMove(const CPuzzle& board, Strategy strategy);

@@ -1,6 +1,6 @@
 // quorbix-autoplay: plays whole games through the board engine and checks the board after every
-// turn. Reproducible: the clock that seeds the generator is simulated, starting at --seed and
-// advancing one second at each reading.
+// turn. Reproducible: the seeds of the boards and turns count up from --seed, one per board or
+// turn, as a clock would from second to second.
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -12,16 +12,10 @@
 #include <vector>
 
 #include "engine/Puzzle.h"
-#include "engine/Random.h"
+#include "engine/Rules.h"
 #include "tools/autoplay/AutoPlay.h"
 
 namespace {
-
-std::time_t g_simulatedNow = 0;
-
-std::time_t SimulatedClock() {
-    return g_simulatedNow++;
-}
 
 const char kUsage[] =
     "usage: quorbix-autoplay [--size 0..5] [--difficulty -1..1] [--tournament] [--games N]\n"
@@ -69,7 +63,8 @@ int main(int argc, char** argv) {
             if (!ReadNumber(next, -1, 1, value)) {
                 return BadOption("--difficulty takes -1 (Easy), 0 (Middle) or 1 (Hard)");
             }
-            options.difficulty = static_cast<int>(value);
+            options.difficulty = engine::DifficultyOfKey(static_cast<int>(value))
+                                     .value_or(engine::Difficulty::Middle);
             ++i;
         } else if (arg == "--games") {
             if (!ReadNumber(next, 1, 100000000, value)) {
@@ -103,15 +98,14 @@ int main(int argc, char** argv) {
         }
     }
 
-    g_simulatedNow = static_cast<std::time_t>(seed);
-    engine::SetClock(&SimulatedClock);
+    autoplay::Seeds seeds{static_cast<unsigned>(seed)};
 
     CPuzzle board;
     std::vector<int> scores;
     scores.reserve(static_cast<std::size_t>(std::min(games, 1000000L)));
     const auto start = std::chrono::steady_clock::now();
     for (long g = 1; g <= games; ++g) {
-        const autoplay::GameResult r = autoplay::PlayGame(board, options);
+        const autoplay::GameResult r = autoplay::PlayGame(board, options, seeds);
         if (!r.fault.empty()) {
             std::fprintf(stderr, "game %ld, turn %ld: %s", g, r.turns, r.fault.c_str());
             return 1;
