@@ -15,6 +15,7 @@
 #include "engine/Ranges.h"
 #include "res/ResourceTable.h"
 #include "view/Commands.h"
+#include "view/SessionLinks.h"
 
 using cmd::Command;
 
@@ -66,6 +67,8 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     m_pView = new CMyQuorbixView(services, edge);
     layout->addWidget(m_pView);
     setCentralWidget(edge);
+    // What the session asks of the program beyond drawing: the dialogs, closing, the sounds.
+    ConnectSession(m_pView->session(), *m_pView, services);
 
     QMenuBar* bar = menuBar();
 
@@ -160,7 +163,8 @@ QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, Command comman
     QAction* action = menu->addAction(text);
     action->setCheckable(checkable);
     action->setData(static_cast<int>(command));
-    connect(action, &QAction::triggered, this, [this, command] { m_pView->OnCommand(command); });
+    connect(action, &QAction::triggered, this,
+            [this, command] { m_pView->session().Handle(command); });
     m_actions.push_back(action);
     return action;
 }
@@ -175,7 +179,8 @@ QAction* CMainFrame::action(Command command) const {
 void CMainFrame::UpdateChecks(QMenu* menu) {
     for (QAction* act : menu->actions())
         if (act->isCheckable())
-            act->setChecked(m_pView->IsCommandChecked(static_cast<Command>(act->data().toInt())));
+            act->setChecked(
+                m_pView->session().IsCommandChecked(static_cast<Command>(act->data().toInt())));
 }
 
 void CMainFrame::OnAppAbout() {

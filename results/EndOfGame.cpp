@@ -3,7 +3,6 @@
 #include <QMessageBox>
 #include <string>
 
-#include "platform/Sound.h"
 #include "results/Cp1252.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
@@ -13,9 +12,9 @@
 
 namespace {
 
-void Play(const EndOfGameServices& services, platform::SoundId id) {
-    if (services.sound != nullptr) {
-        services.sound->Play(id);
+void Tell(const std::function<void()>& cue) {
+    if (cue) {
+        cue();
     }
 }
 
@@ -88,7 +87,10 @@ void EnterAndStore(QWidget* parent, const EndOfGameServices& services, bool tour
                    int tableIndex, std::int32_t result) {
     std::string name;
     {
-        CEnterName dialog(result, services.store, services.sound, parent);
+        CEnterName dialog(result, services.store, parent);
+        if (services.nameAsked) {
+            QObject::connect(&dialog, &CEnterName::opened, &dialog, services.nameAsked);
+        }
         if (dialog.exec() == QDialog::Accepted) {
             name = cp1252::FromUtf8(dialog.GetName().toStdString());
         }
@@ -108,7 +110,7 @@ void EnterAndStore(QWidget* parent, const EndOfGameServices& services, bool tour
 // The notice for a result that does not enter its table.
 void ShowGameOver(QWidget* parent, const EndOfGameServices& services, bool tournament,
                   std::int32_t result) {
-    Play(services, platform::SoundId::Best);
+    Tell(services.gameOverNotice);
     if (tournament) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
                         QStringLiteral("Game Over."), QMessageBox::Ok, parent);

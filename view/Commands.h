@@ -1,5 +1,6 @@
 // The commands of the menus. Each menu item carries its command (QAction::data); the main frame
-// hands every command to the view, which also tells which items carry a check mark.
+// hands every command to the session as its input, which also tells which items carry a check
+// mark.
 #pragma once
 
 namespace cmd {

@@ -20,6 +20,7 @@
 #include "render/Layout.h"
 #include "settings/SettingsStore.h"
 #include "view/MyQuorbixView.h"
+#include "view/SessionLinks.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ struct Game {
         services.screenHeight = [] { return 1080; };
         services.frameHoldMs = 0;
         view = std::make_unique<CMyQuorbixView>(services);
+        ConnectSession(view->session(), *view, services);
         view->OnCreate();
         view->show();
         QCoreApplication::processEvents();
@@ -110,7 +112,7 @@ void TurnComputedAndDrawn(benchmark::State& state) {
         counter.paints = 0;
         state.ResumeTiming();
         // With no frame hold the event loop plays the frames back to back.
-        session.OnLButtonDown(game.px, game.py);
+        session.Handle(input::Press{game.px, game.py});
         while (session.turns().IsBusy())
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         frames = counter.paints;

@@ -31,6 +31,7 @@
 #include "tests/support/BoardText.h"
 #include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
+#include "view/SessionLinks.h"
 
 namespace play_test {
 
@@ -99,6 +100,8 @@ public:
         services.frameHoldMs = frameHoldMs;
         services.savedGame = std::move(savedGame);
         view = std::make_unique<CMyQuorbixView>(services);
+        // What the main frame connects: the dialogs, closing and the sounds.
+        ConnectSession(view->session(), *view, services);
         view->OnCreate();
         view->show();
         ok = QTest::qWaitForWindowExposed(view.get());
@@ -144,7 +147,7 @@ public:
 
     // Pixel centre of a cell of the board.
     QPoint CellCentre(int x, int y) const {
-        return test_support::CellCentre(x, y, view->session().TileSize());
+        return test_support::CellCentre(x, y, view->session().tileSize());
     }
 
     // Real input through the window system's events.

@@ -15,6 +15,7 @@
 #include "tests/support/PulseRig.h"
 #include "tests/support/TestSupport.h"
 #include "view/MyQuorbixView.h"
+#include "view/SessionLinks.h"
 
 using namespace std::chrono_literals;
 using platform::SoundId;
@@ -76,6 +77,7 @@ private slots:
         services.frameHoldMs = timing::kFrameHoldMs;
         engine::SetClock(&test_support::TestClock);
         CMyQuorbixView view(services);
+        ConnectSession(view.session(), view, services);
         view.OnCreate();
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -83,7 +85,7 @@ private slots:
         CPuzzle board = test_support::FreshBoard(session.board(), test_support::kChainBoard, 6);
         board.Select(1, 6);
         session.LoadBoard(board);
-        const QPoint target = test_support::CellCentre(0, 6, session.TileSize());
+        const QPoint target = test_support::CellCentre(0, 6, session.tileSize());
         const std::time_t clock =
             test_support::FindClock(board, 0, 6, 0, [](const test_support::TurnOutcome& o) {
                 return o.clears == 3 && o.end == TurnEnd::Continue;
@@ -98,7 +100,7 @@ private slots:
         });
         pulserig::Recorder recorder(*server);
         QVERIFY2(recorder.Running(), recorder.Error().c_str());
-        session.OnLButtonDown(target.x(), target.y());
+        session.Handle(input::Press{target.x(), target.y()});
         QVERIFY(QTest::qWaitFor([&] { return !session.turns().IsBusy(); }, 10000));
         engine::SetClock(nullptr);
         QCOMPARE(sound.starts.size(), std::size_t{3});
