@@ -613,7 +613,7 @@ QString CToolButton::text(QAccessible::Text t) const {
                     return QString();
             }
         case QAccessible::Description:
-            return ToolbarTip(m_nIndex, View().session());
+            return ToolbarTip(m_nIndex, View().session().settings());
         case QAccessible::Accelerator: {
             const QStringList keys = keyBindingsForAction(pressAction());
             return keys.isEmpty() ? QString() : keys.front();

@@ -24,6 +24,38 @@ static_assert(cmd::kSizeCommands == settings::kSizeCount);
 
 namespace {
 
+// Every command has exactly one item in the menus' table.
+constexpr bool EveryCommandHasOneItem() {
+    for (int c = 0; c <= static_cast<int>(Command::ActualSize); ++c) {
+        int items = 0;
+        for (const cmd::MenuEntry& e : cmd::kMenus)
+            if (e.opens == cmd::Menu::Bar && e.in != cmd::Menu::Bar &&
+                e.command == static_cast<Command>(c))
+                ++items;
+        if (items != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryCommandHasOneItem());
+
+// A toolbar button with two states has both faces, names and tips.
+constexpr bool EveryStateIsDescribed() {
+    for (const render::ToolbarButton& b : render::kToolbar) {
+        const int states = b.stateFrom == render::ToolbarStateFrom::None ? 1 : 2;
+        for (int i = 0; i < states; ++i)
+            if (b.faces[i].normal < 0 || b.faces[i].lit < 0 || b.name[i] == nullptr ||
+                b.tip[i] == nullptr)
+                return false;
+    }
+    return true;
+}
+static_assert(EveryStateIsDescribed());
+
+}  // namespace
+
+namespace {
+
 constexpr int kScreenFallback = 768;  // screen height when no screen is known
 
 }  // namespace
@@ -128,8 +160,7 @@ void CGameSession::DrawFrame(const CPuzzle& board) {
     const QSize view = m_presenter.ViewSize();
     if (m_surface.width() != view.width() || m_surface.height() != view.height())
         Resize(view.width(), view.height());
-    const render::ToolbarState state{m_settings.SoundOff(), m_settings.HideHints(),
-                                     m_settings.GameType()};
+    const render::ToolbarState state = ToolbarStateOf(m_settings);
     m_toolbar.Draw(m_surface, m_surface.width(), state);
     render::PuzzleDraw(board, m_nTileSize, m_surface).Draw();
     if (!m_bPainting)
@@ -148,8 +179,7 @@ void CGameSession::DrawToolbarButton(int index) {
     if (index < 0 || index >= render::kToolbarButtons)
         return;
     const int w = m_surface.width();
-    const render::ToolbarState state{m_settings.SoundOff(), m_settings.HideHints(),
-                                     m_settings.GameType()};
+    const render::ToolbarState state = ToolbarStateOf(m_settings);
     m_toolbar.Draw(m_surface, w, state, index);
     m_presenter.Present(QRect(render::ToolbarOrigin(w) + render::kButtonPitch * index,
                               render::kToolbarTop, render::kButtonSize, render::kButtonSize));
@@ -204,6 +234,8 @@ void CGameSession::Dispatch(const Input& in) {
                 OnMove(v.x, v.y);
             else if constexpr (std::is_same_v<T, input::Key>)
                 OnKey(v);
+            else if constexpr (std::is_same_v<T, input::ToolbarKey>)
+                OnToolbarKey(v.button);
             else if constexpr (std::is_same_v<T, cmd::Command>)
                 OnCommand(v);
             else if constexpr (std::is_same_v<T, input::ToolbarPress>)
@@ -277,18 +309,6 @@ void CGameSession::OnKey(input::Key key) {
             break;
         case Key::Escape:
             ClearSelection();
-            break;
-        case Key::Sound:
-            PressToolbarButton(render::kButtonSound);
-            break;
-        case Key::Hints:
-            PressToolbarButton(render::kButtonHints);
-            break;
-        case Key::GameType:
-            OnGameTypeKey();
-            break;
-        case Key::NextTileset:
-            PressToolbarButton(render::kButtonTileset);
             break;
     }
 }
@@ -462,60 +482,67 @@ void CGameSession::OnCommand(Command command) {
 }
 
 bool CGameSession::IsCommandChecked(Command command) const {
-    if (const int size = cmd::SizeOf(command); size >= 0)
-        return m_settings.Size() == size;
-    if (const int tileset = cmd::TilesetOf(command); tileset >= 0)
-        return m_settings.Tileset() == tileset;
-    switch (command) {
-        case Command::Easy:
-            return m_settings.Difficulty() == settings::kEasy;
-        case Command::Middle:
-            return m_settings.Difficulty() == settings::kMiddle;
-        case Command::Hard:
-            return m_settings.Difficulty() == settings::kHard;
-        case Command::GetHints:
+    const cmd::MenuEntry* item = cmd::MenuItemOf(command);
+    if (item == nullptr)
+        return false;
+    switch (item->check) {
+        case cmd::Check::Size:
+            return m_settings.Size() == item->value;
+        case cmd::Check::Difficulty:
+            return m_settings.Difficulty() == item->value;
+        case cmd::Check::Tileset:
+            return m_settings.Tileset() == item->value;
+        case cmd::Check::HintsShown:
             return m_settings.HideHints() == 0;
-        case Command::Simple:
-            return m_settings.GameType() == settings::kSimpleGame;
-        case Command::Tournament:
-            return m_settings.GameType() == settings::kTournamentGame;
-        default:
-            return false;
+        case cmd::Check::GameType:
+            return m_settings.GameType() == item->value;
+        case cmd::Check::None:
+            break;
     }
+    return false;
 }
 
 bool CGameSession::IsCommandEnabled(Command command) const {
-    switch (command) {
-        case Command::ZoomIn:
-        case Command::ZoomOut:
-        case Command::ActualSize:
-            return ZoomTarget(command) != 0;
-        default:
-            return true;
-    }
+    const cmd::MenuEntry* item = cmd::MenuItemOf(command);
+    return item == nullptr || item->enable == cmd::Enable::Always || ZoomTarget(command) != 0;
 }
 
 void CGameSession::PressToolbarButton(int index) {
-    switch (index) {
-        case render::kButtonHints:
+    if (index < 0 || index >= render::kToolbarButtons)
+        return;
+    switch (render::kToolbar[index].action) {
+        case render::ToolbarAction::SwitchHints:
             OnGetHints();
             break;
-        case render::kButtonNew:
+        case render::ToolbarAction::NewGame:
             OnNewGame();
             break;
-        case render::kButtonTileset:
+        case render::ToolbarAction::NextTileset:
             OnNextTileset();
             break;
-        case render::kButtonType:
+        case render::ToolbarAction::SwitchGameType:
             OnGameType(m_settings.IsTournament() ? settings::kSimpleGame
                                                  : settings::kTournamentGame);
             break;
-        case render::kButtonSound:
+        case render::ToolbarAction::SwitchSound:
             OnSoundSwitch();
             break;
-        default:
-            break;
     }
+}
+
+void CGameSession::OnToolbarKey(int index) {
+    if (index < 0 || index >= render::kToolbarButtons)
+        return;
+    // One stray key press must not end a long game: with moves made, the game-type key asks.
+    if (render::kToolbar[index].action == render::ToolbarAction::SwitchGameType && m_bMoved) {
+        const QString question =
+            m_settings.IsTournament()
+                ? QStringLiteral("Start a simple game? The game in progress will be lost.")
+                : QStringLiteral("Start a tournament game? The game in progress will be lost.");
+        if (!m_ask || !m_ask(question))
+            return;
+    }
+    PressToolbarButton(index);
 }
 
 void CGameSession::NewBoard() {
@@ -573,19 +600,6 @@ void CGameSession::OnGetHints() {
 void CGameSession::OnGameType(int gameType) {
     m_settings.SetGameType(gameType);
     OnNewGame();
-}
-
-void CGameSession::OnGameTypeKey() {
-    // One stray key press must not end a long game: with moves made, the player is asked.
-    if (m_bMoved) {
-        const QString question =
-            m_settings.IsTournament()
-                ? QStringLiteral("Start a simple game? The game in progress will be lost.")
-                : QStringLiteral("Start a tournament game? The game in progress will be lost.");
-        if (!m_ask || !m_ask(question))
-            return;
-    }
-    PressToolbarButton(render::kButtonType);
 }
 
 void CGameSession::OnNextTileset() {

@@ -173,8 +173,9 @@ private:
     void OnMove(int x, int y);
     void OnKey(input::Key key);
     void OnCommand(cmd::Command command);
-    // What a click on toolbar button `index` (or its key) does.
+    // What a click on toolbar button `index` does (render::kToolbar), and its key.
     void PressToolbarButton(int index);
+    void OnToolbarKey(int index);
     void Blink();
 
     // The board and the turn.
@@ -194,9 +195,6 @@ private:
     void OnTilesetCommand(int tileset);
     void OnGetHints();
     void OnGameType(int gameType);
-    // The game-type key: as the button, but a game with moves made is thrown away only when
-    // the player says so.
-    void OnGameTypeKey();
     void OnNextTileset();
     void OnSoundSwitch();
     void OnZoomCommand(cmd::Command command);

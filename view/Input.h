@@ -1,7 +1,7 @@
 // The player's input to the game session, one value per event: a press, release or move of the
-// pointer (in the game's pixels), a key the game knows, a menu command, a toolbar button pressed
-// by its key or by an assistive tool, and the blink timer's tick. The session takes every one of
-// them through one entry, which holds them while a turn plays (CHeldInput).
+// pointer (in the game's pixels), a key of the board or the toolbar, a menu command, a toolbar
+// button pressed by its key or by an assistive tool, and the blink timer's tick. The session takes
+// every one of them through one entry, which holds them while a turn plays (CHeldInput).
 #pragma once
 
 #include <deque>
@@ -24,8 +24,13 @@ struct Move {  // the pointer moved
     int x = 0;
     int y = 0;
 };
-// The keys the game knows, as the window translates them.
-enum class Key { Left, Right, Up, Down, Act, Escape, Sound, Hints, GameType, NextTileset };
+// The board's keys, as the window translates them: the cursor, acting on its cell, and Escape.
+enum class Key { Left, Right, Up, Down, Act, Escape };
+// A toolbar button's key (render::kToolbar): as a press of the button, except that the
+// game-type key asks first when the game in progress has moves made.
+struct ToolbarKey {
+    int button = 0;
+};
 struct ToolbarPress {  // what a click on toolbar button `button` does
     int button = 0;
 };
@@ -33,13 +38,14 @@ struct Tick {};  // the blink timer: the hint frames are inverted
 
 }  // namespace input
 
-using Input = std::variant<input::Press, input::Release, input::Move, input::Key, cmd::Command,
-                           input::ToolbarPress, input::Tick>;
+using Input = std::variant<input::Press, input::Release, input::Move, input::Key, input::ToolbarKey,
+                           cmd::Command, input::ToolbarPress, input::Tick>;
 
 // Input meant for the board on the screen: it has no meaning for the next one.
 constexpr bool IsBoardInput(const Input& in) {
     return std::holds_alternative<input::Press>(in) || std::holds_alternative<input::Release>(in) ||
-           std::holds_alternative<input::Move>(in) || std::holds_alternative<input::Key>(in);
+           std::holds_alternative<input::Move>(in) || std::holds_alternative<input::Key>(in) ||
+           std::holds_alternative<input::ToolbarKey>(in);
 }
 
 // The input that arrives while a turn plays, kept in order for the turn's end. Only where the

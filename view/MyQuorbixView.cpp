@@ -18,40 +18,6 @@
 #include "render/Layout.h"
 #include "view/AccessibleBoard.h"
 
-namespace {
-
-// The toolbar button whose hover zone holds (x, y), or -1.
-int ToolbarButtonAt(int viewWidth, int x, int y) {
-    for (int i = 0; i < render::kToolbarButtons; ++i)
-        if (render::InHoverZone(i, viewWidth, x, y))
-            return i;
-    return -1;
-}
-
-}  // namespace
-
-QString ToolbarTip(int button, const CGameSession& session) {
-    switch (button) {
-        case render::kButtonNew:
-            return QStringLiteral("New game (Ctrl+N)");
-        case render::kButtonSound:
-            return session.settings().SoundOff() == 0
-                       ? QStringLiteral("Sound is on: switch it off (S)")
-                       : QStringLiteral("Sound is off: switch it on (S)");
-        case render::kButtonHints:
-            return session.settings().HideHints() == 1 ? QStringLiteral("Show the hint frames (H)")
-                                                       : QStringLiteral("Hide the hint frames (H)");
-        case render::kButtonType:
-            return session.settings().GameType() == 0
-                       ? QStringLiteral("Start a tournament game (T)")
-                       : QStringLiteral("Start a simple game (T)");
-        case render::kButtonTileset:
-            return QStringLiteral("Next tileset (Tab)");
-        default:
-            return QString();
-    }
-}
-
 CMyQuorbixView::CMyQuorbixView(const ViewServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_session(services, *this) {
     m_session.SetBackground(Background());
@@ -267,19 +233,14 @@ void CMyQuorbixView::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Escape:
             m_session.Handle(Key::Escape);
             break;
-        case Qt::Key_S:
-            m_session.Handle(Key::Sound);
-            break;
-        case Qt::Key_H:
-            m_session.Handle(Key::Hints);
-            break;
-        case Qt::Key_T:
-            m_session.Handle(Key::GameType);
-            break;
-        case Qt::Key_Tab:
-            m_session.Handle(Key::NextTileset);
-            break;
         default:
+            // The toolbar's keys.
+            for (int i = 0; i < render::kToolbarButtons; ++i)
+                if (render::kToolbar[i].key == event->key()) {
+                    m_session.Handle(input::ToolbarKey{i});
+                    event->accept();
+                    return;
+                }
             QWidget::keyPressEvent(event);
             return;
     }
@@ -295,9 +256,9 @@ bool CMyQuorbixView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QPoint at = ToGame(help->pos());
-        const int button = ToolbarButtonAt(ViewSize().width(), at.x(), at.y());
+        const int button = render::ToolbarButtonAt(ViewSize().width(), at.x(), at.y());
         if (button >= 0)
-            QToolTip::showText(help->globalPos(), ToolbarTip(button, m_session), this);
+            QToolTip::showText(help->globalPos(), ToolbarTip(button, m_session.settings()), this);
         else
             QToolTip::hideText();
         return true;

@@ -11,9 +11,6 @@ class QPainter;
 
 #include "view/GameSession.h"
 
-// What the toolbar button `index` does, with its key: its tooltip and accessible name.
-QString ToolbarTip(int index, const CGameSession& session);
-
 class CMyQuorbixView : public QWidget, private ISessionPresenter {
     Q_OBJECT
 

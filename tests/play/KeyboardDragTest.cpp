@@ -201,8 +201,8 @@ private slots:
 
         const char* keys[] = {"Ctrl+N", "(S)", "(H)", "(T)", "(Tab)"};
         for (int i = 0; i < 5; ++i)
-            QVERIFY2(ToolbarTip(i, rig.v()).contains(QLatin1String(keys[i])), keys[i]);
-        QVERIFY(ToolbarTip(1, rig.v()).contains(QLatin1String("off: switch it on")));
+            QVERIFY2(ToolbarTip(i, rig.v().settings()).contains(QLatin1String(keys[i])), keys[i]);
+        QVERIFY(ToolbarTip(1, rig.v().settings()).contains(QLatin1String("off: switch it on")));
     }
 
     // A new board never keeps the keyboard cursor off its cells: from the far corner of a 12 x 12
