@@ -80,7 +80,7 @@ QString CToolButton::text(QAccessible::Text t) const {
                     return QString();
             }
         case QAccessible::Description:
-            return ToolbarTip(m_nIndex, View().session());
+            return ToolbarTip(m_nIndex, View().session().settings());
         case QAccessible::Accelerator: {
             const QStringList keys = keyBindingsForAction(pressAction());
             return keys.isEmpty() ? QString() : keys.front();
@@ -91,7 +91,7 @@ QString CToolButton::text(QAccessible::Text t) const {
 }
 
 QRect CToolButton::rect() const {
-    const int width = View().width() * 100 / View().Zoom();
+    const int width = View().width() * 100 / View().zoom();
     return OnScreen(QRect(render::ToolbarOrigin(width) + render::kButtonPitch * m_nIndex,
                           render::kToolbarTop, render::kButtonSize, render::kButtonSize));
 }
@@ -100,7 +100,7 @@ void CToolButton::doAction(const QString& name) {
     if (name != pressAction())
         return;
     // What a click on the button does, held like a click while a turn plays.
-    View().session().PressToolbarButton(m_nIndex);
+    View().session().Handle(input::ToolbarPress{m_nIndex});
 }
 
 QStringList CToolButton::keyBindingsForAction(const QString& name) const {

@@ -22,11 +22,11 @@ BoardState ReadBoard(const CGameSession& session) {
     s.selY = board.SelY();
     if (s.selX < 0 || s.selY < 0 || s.selX >= s.cols || s.selY >= s.rows)
         s.selX = s.selY = -1;
-    if (const std::optional<render::Cell> cursor = session.Cursor()) {
+    if (const std::optional<render::Cell> cursor = session.cursor()) {
         s.cursorX = std::min(cursor->x, s.cols - 1);
         s.cursorY = std::min(cursor->y, s.rows - 1);
     }
-    s.tile = session.TileSize();
+    s.tile = session.tileSize();
     s.score = board.Score();
     s.tournament = board.IsTournament();
     s.level = board.Level();

@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <array>
 
 #include "a11y/AccessibleBoard.h"
 #include "app/AboutDlg.h"
@@ -16,6 +18,7 @@
 #include "engine/Rules.h"
 #include "res/ResourceTable.h"
 #include "view/Commands.h"
+#include "view/SessionLinks.h"
 
 using cmd::Command;
 
@@ -36,16 +39,18 @@ protected:
     }
 };
 
-QMenu* AddMarkMenu(QMenuBar* bar, const QString& title) {
-    auto* menu = new CMarkMenu(title, bar);
-    bar->addMenu(menu);
-    return menu;
-}
-
-QMenu* AddMarkMenu(QMenu* parent, const QString& title) {
-    auto* menu = new CMarkMenu(title, parent);
-    parent->addMenu(menu);
-    return menu;
+// An entry's text as the menu shows it.
+QString EntryText(const cmd::MenuEntry& entry) {
+    switch (entry.textFrom) {
+        case cmd::TextFrom::Edge:
+            return QCoreApplication::translate("Menu", entry.text)
+                .arg(engine::EdgeOfSize(entry.value));
+        case cmd::TextFrom::TilesetName:
+            return QString::fromLatin1(res::kTilesets[entry.value].name);
+        case cmd::TextFrom::Table:
+            break;
+    }
+    return QCoreApplication::translate("Menu", entry.text);
 }
 
 }  // namespace
@@ -69,70 +74,46 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
     a11y::InstallAccessibleBoard(*m_pView);
     layout->addWidget(m_pView);
     setCentralWidget(edge);
+    // What the session asks of the program beyond drawing: the dialogs, closing, the sounds.
+    ConnectSession(m_pView->session(), *m_pView, services);
 
+    // The menus, from their table; every item hands its command to the session, but for Exit
+    // and About, which belong to this window.
     QMenuBar* bar = menuBar();
+    std::array<QMenu*, cmd::kMenuCount> menus{};
+    for (const cmd::MenuEntry& entry : cmd::kMenus) {
+        QMenu* in = entry.in == cmd::Menu::Bar ? nullptr : menus[static_cast<int>(entry.in)];
+        if (entry.separatorBefore)
+            in->addSeparator();
+        if (entry.opens != cmd::Menu::Bar) {
+            // Menus that carry a mark only while an item is checked.
+            auto* menu = new CMarkMenu(EntryText(entry), in ? static_cast<QWidget*>(in) : bar);
+            if (in)
+                in->addMenu(menu);
+            else
+                bar->addMenu(menu);
+            menus[static_cast<int>(entry.opens)] = menu;
+            // The check marks and the enabled items follow the session whenever a menu opens,
+            // also after changes made with the toolbar.
+            connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateItems(menu); });
+            continue;
+        }
+        AddCommand(in, entry);
+    }
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    QAction* newGame = AddCommand(file, QStringLiteral("&New"), Command::New, false);
-    newGame->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* exit = file->addAction(QStringLiteral("E&xit"));
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-    exit->setData(static_cast<int>(Command::Exit));
-    m_actions.push_back(exit);
-
-    QMenu* game = AddMarkMenu(bar, QStringLiteral("Game"));
     // The title "Game" has no underlined letter; Alt+G opens the menu all the same, like Alt+F
     // and Alt+H open theirs.
+    QMenu* game = menus[static_cast<int>(cmd::Menu::Game)];
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_G), this), &QShortcut::activated, bar,
             [bar, game] {
                 bar->setActiveAction(game->menuAction());
                 game->setActiveAction(game->actions().value(0));
             });
-    QMenu* size = AddMarkMenu(game, QStringLiteral("Size of game"));
-    for (int i = 0; i < cmd::kSizeCommands; ++i)
-        AddCommand(size, QStringLiteral("%1 x %1").arg(engine::EdgeOfSize(i)), cmd::SizeCommand(i),
-                   true);
-    QMenu* colors = AddMarkMenu(game, QStringLiteral("Number of colors"));
-    AddCommand(colors, QStringLiteral("Easy"), Command::Easy, true);
-    AddCommand(colors, QStringLiteral("Middle"), Command::Middle, true);
-    AddCommand(colors, QStringLiteral("Hard"), Command::Hard, true);
-    QMenu* tilesets = AddMarkMenu(game, QStringLiteral("Tilesets"));
-    for (int i = 0; i < cmd::kTilesetCommands; ++i)
-        AddCommand(tilesets, QString::fromLatin1(res::kTilesets[i].name), cmd::TilesetCommand(i),
-                   true);
-    AddCommand(game, QStringLiteral("Get hints"), Command::GetHints, true);
-    QMenu* type = AddMarkMenu(game, QStringLiteral("Type of game"));
-    AddCommand(type, QStringLiteral("Simple"), Command::Simple, true);
-    AddCommand(type, QStringLiteral("Tournament"), Command::Tournament, true);
-    game->addSeparator();
-    AddCommand(game, QStringLiteral("Zoom in"), Command::ZoomIn, false)
-        ->setShortcuts(
-            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    AddCommand(game, QStringLiteral("Zoom out"), Command::ZoomOut, false)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    AddCommand(game, QStringLiteral("Actual size"), Command::ActualSize, false)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
-    QAction* about = help->addAction(QStringLiteral("&About ..."));
-    connect(about, &QAction::triggered, this, &CMainFrame::OnAppAbout);
-    about->setData(static_cast<int>(Command::About));
-    m_actions.push_back(about);
-    QAction* manual = AddCommand(help, QStringLiteral("Help"), Command::Help, false);
-    manual->setShortcut(QKeySequence(Qt::Key_F1));
-    AddCommand(help, QStringLiteral("Best results"), Command::BestResults, false);
-    AddCommand(help, QStringLiteral("Tournament best"), Command::TournamentBest, false);
-
-    // The check marks follow the view's members whenever a menu opens, also after changes made
-    // with the toolbar.
-    for (QMenu* menu : {file, game, size, colors, tilesets, type, help})
-        connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateChecks(menu); });
-    connect(game, &QMenu::aboutToShow, this, &CMainFrame::UpdateZoomItems);
 
     // The zoom items are enabled only where they can change the zoom; that follows every window
     // fit (a new board size or screen).
-    connect(&m_pView->session(), &CGameSession::windowFitted, this, &CMainFrame::UpdateZoomItems);
-    UpdateZoomItems();
+    connect(&m_pView->session(), &CGameSession::windowFitted, this, &CMainFrame::UpdateEnabled);
+    UpdateEnabled();
 
     // Fixed size: never maximised or full screen, on X11 or Wayland.
     new CSizeStates(this);
@@ -152,20 +133,38 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void CMainFrame::UpdateZoomItems() {
-    for (Command command : {Command::ZoomIn, Command::ZoomOut, Command::ActualSize})
-        action(command)->setEnabled(m_pView->session().IsCommandEnabled(command));
+void CMainFrame::UpdateEnabled() {
+    for (QAction* act : m_actions)
+        act->setEnabled(
+            m_pView->session().IsCommandEnabled(static_cast<Command>(act->data().toInt())));
 }
 
 CMainFrame::~CMainFrame() = default;
 
-QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, Command command, bool checkable) {
-    QAction* action = menu->addAction(text);
-    action->setCheckable(checkable);
-    action->setData(static_cast<int>(command));
-    connect(action, &QAction::triggered, this, [this, command] { m_pView->OnCommand(command); });
+void CMainFrame::AddCommand(QMenu* menu, const cmd::MenuEntry& entry) {
+    QAction* action = menu->addAction(EntryText(entry));
+    action->setCheckable(entry.check != cmd::Check::None);
+    action->setData(static_cast<int>(entry.command));
+    QList<QKeySequence> keys;
+    for (const QKeyCombination key : entry.keys)
+        if (key.key() != Qt::Key_unknown)
+            keys << QKeySequence(key);
+    if (!keys.isEmpty())
+        action->setShortcuts(keys);
+    const Command command = entry.command;
+    switch (command) {
+        case Command::Exit:
+            connect(action, &QAction::triggered, this, &QWidget::close);
+            break;
+        case Command::About:
+            connect(action, &QAction::triggered, this, &CMainFrame::OnAppAbout);
+            break;
+        default:
+            connect(action, &QAction::triggered, this,
+                    [this, command] { m_pView->session().Handle(command); });
+            break;
+    }
     m_actions.push_back(action);
-    return action;
 }
 
 QAction* CMainFrame::action(Command command) const {
@@ -175,10 +174,12 @@ QAction* CMainFrame::action(Command command) const {
     return nullptr;
 }
 
-void CMainFrame::UpdateChecks(QMenu* menu) {
+void CMainFrame::UpdateItems(QMenu* menu) {
+    UpdateEnabled();
     for (QAction* act : menu->actions())
         if (act->isCheckable())
-            act->setChecked(m_pView->IsCommandChecked(static_cast<Command>(act->data().toInt())));
+            act->setChecked(
+                m_pView->session().IsCommandChecked(static_cast<Command>(act->data().toInt())));
 }
 
 void CMainFrame::OnAppAbout() {

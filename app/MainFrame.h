@@ -35,9 +35,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* AddCommand(QMenu* menu, const QString& text, cmd::Command command, bool checkable);
-    void UpdateChecks(QMenu* menu);
-    void UpdateZoomItems();
+    void AddCommand(QMenu* menu, const cmd::MenuEntry& entry);
+    // The check marks of `menu`'s items, and which items are enabled.
+    void UpdateItems(QMenu* menu);
+    void UpdateEnabled();
 
     CMyQuorbixView* m_pView = nullptr;
     std::vector<QAction*> m_actions;  // every menu item that carries a command

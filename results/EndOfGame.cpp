@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/FreedMemory.h"
-#include "platform/Sound.h"
 #include "records/Cp1252.h"
 #include "records/RecordBook.h"
 #include "results/EnterName.h"
@@ -14,9 +13,9 @@
 
 namespace {
 
-void Play(const EndOfGameServices& services, platform::SoundId id) {
-    if (services.sound != nullptr) {
-        services.sound->Play(id);
+void Tell(const std::function<void()>& cue) {
+    if (cue) {
+        cue();
     }
 }
 
@@ -94,7 +93,10 @@ void EnterAndStore(QWidget* parent, const EndOfGameServices& services, bool tour
                    int tableIndex, std::int32_t result) {
     std::string name;
     {
-        CEnterName dialog(result, services.store, services.sound, parent);
+        CEnterName dialog(result, services.store, parent);
+        if (services.nameAsked) {
+            QObject::connect(&dialog, &CEnterName::opened, &dialog, services.nameAsked);
+        }
         if (dialog.exec() == QDialog::Accepted) {
             name = cp1252::FromUtf8(dialog.GetName().toStdString());
         }
@@ -114,7 +116,7 @@ void EnterAndStore(QWidget* parent, const EndOfGameServices& services, bool tour
 // The notice for a result that does not enter its table.
 void ShowGameOver(QWidget* parent, const EndOfGameServices& services, bool tournament,
                   std::int32_t result) {
-    Play(services, platform::SoundId::Best);
+    Tell(services.gameOverNotice);
     if (tournament) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
                         QCoreApplication::translate("EndOfGame", "Game Over."), QMessageBox::Ok,

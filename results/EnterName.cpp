@@ -6,7 +6,6 @@
 #include <QValidator>
 #include <climits>
 
-#include "platform/Sound.h"
 #include "records/Cp1252.h"
 #include "results/NameLetters.h"
 #include "settings/SettingsStore.h"
@@ -65,9 +64,8 @@ bool IsNameChar(char32_t ch) {
     return cp1252::FromUnicode(ch).has_value();
 }
 
-CEnterName::CEnterName(int result, settings::ISettingsStore* store, platform::ISound* sound,
-                       QWidget* parent)
-    : QDialog(parent), m_nResult(result), m_pStore(store), m_pSound(sound) {
+CEnterName::CEnterName(int result, settings::ISettingsStore* store, QWidget* parent)
+    : QDialog(parent), m_nResult(result), m_pStore(store) {
     if (m_pStore != nullptr) {
         if (auto stored = m_pStore->read(settings::kName)) {
             m_strName = CleanStoredName(QString::fromStdString(*stored));
@@ -133,9 +131,7 @@ void CEnterName::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!m_bOpened) {
         m_bOpened = true;
-        if (m_pSound != nullptr) {
-            m_pSound->Play(platform::SoundId::Win);
-        }
+        emit opened();
     }
 }
 

@@ -1,6 +1,7 @@
-// The name dialog: asks for the player's name when a result enters the best results. It plays
-// "WIN" when it opens, offers the last name confirmed, and on OK hands back the name padded
-// with leading blanks to ten characters, which it also keeps as the setting `Name`.
+// The name dialog: asks for the player's name when a result enters the best results. It tells
+// when it opens (the sound "WIN" follows that), offers the last name confirmed, and on OK hands
+// back the name padded with leading blanks to ten characters, which it also keeps as the setting
+// `Name`.
 #pragma once
 
 #include <QDialog>
@@ -14,9 +15,6 @@ class QLineEdit;
 namespace settings {
 class ISettingsStore;
 }
-namespace platform {
-class ISound;
-}
 
 // Whether a character may stand in a stored name: the record files hold single bytes of
 // Windows-1252, and control characters have no place in a name.
@@ -28,10 +26,8 @@ class CEnterName : public QDialog {
 public:
     static constexpr int kMaxNameChars = 10;
 
-    // store: where the setting `Name` is read now and written by GetName; sound: where "WIN"
-    // is played (its own switch decides whether it is heard). Either may be null.
-    CEnterName(int result, settings::ISettingsStore* store, platform::ISound* sound,
-               QWidget* parent = nullptr);
+    // store: where the setting `Name` is read now and written by GetName; may be null.
+    CEnterName(int result, settings::ISettingsStore* store, QWidget* parent = nullptr);
 
     // The confirmed name with leading blanks up to ten characters (a longer one is never cut);
     // stores it as the setting `Name`. A name with letters a record file cannot hold is kept
@@ -50,12 +46,15 @@ public:
     QString m_strName;
     int m_nResult;
 
+signals:
+    // The dialog is on the screen for the first time.
+    void opened();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     settings::ISettingsStore* m_pStore;
-    platform::ISound* m_pSound;
     bool m_bOpened = false;
 };

@@ -1,15 +1,58 @@
-// The session's life, its drawing, its input and the turn. The commands live in Commands.cpp.
+// The session's life, its drawing, its input and the turn, and its commands: New, the Game menu
+// (board size, number of colours, tileset, hints, game type, zoom), the toolbar's actions and the
+// menu's check marks.
 #include "view/GameSession.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
 
-#include "platform/Sound.h"
 #include "platform/Timings.h"
 #include "render/Layout.h"
 #include "render/PuzzleDraw.h"
+#include "res/ResourceTable.h"
 #include "savedgame/SavedGameStore.h"
+#include "settings/SettingsStore.h"
+
+using cmd::Command;
+
+static_assert(settings::kTilesetCount == res::kTilesetCount);
+static_assert(cmd::kTilesetCommands == settings::kTilesetCount);
+static_assert(cmd::kSizeCommands == settings::kSizeCount);
+
+namespace {
+
+// Every command has exactly one item in the menus' table.
+constexpr bool EveryCommandHasOneItem() {
+    for (int c = 0; c <= static_cast<int>(Command::ActualSize); ++c) {
+        int items = 0;
+        for (const cmd::MenuEntry& e : cmd::kMenus)
+            if (e.opens == cmd::Menu::Bar && e.in != cmd::Menu::Bar &&
+                e.command == static_cast<Command>(c))
+                ++items;
+        if (items != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryCommandHasOneItem());
+
+// A toolbar button with two states has both faces, names and tips.
+constexpr bool EveryStateIsDescribed() {
+    for (const render::ToolbarButton& b : render::kToolbar) {
+        const int states = b.stateFrom == render::ToolbarStateFrom::None ? 1 : 2;
+        for (int i = 0; i < states; ++i)
+            if (b.faces[i].normal < 0 || b.faces[i].lit < 0 || b.name[i] == nullptr ||
+                b.tip[i] == nullptr)
+                return false;
+    }
+    return true;
+}
+static_assert(EveryStateIsDescribed());
+
+}  // namespace
 
 namespace {
 
@@ -17,9 +60,9 @@ constexpr int kScreenFallback = 768;  // screen height when no screen is known
 
 }  // namespace
 
-CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
+CGameSession::CGameSession(const ViewServices& services, ISessionPresenter& presenter)
     : m_services(services),
-      m_host(host),
+      m_presenter(presenter),
       m_settings(services.store),
       m_player(services.frameHoldMs >= 0 ? services.frameHoldMs : timing::kFrameHoldMs,
                [this](const CPuzzle& board) { DrawFrame(board); }),
@@ -28,19 +71,15 @@ CGameSession::CGameSession(const ViewServices& services, ISessionHost& host)
     m_puzzle.Restart(0, 0, ClockSeed());
     m_puzzle.SetTournament(m_settings.IsTournament());
 
-    // The sound follows the frames: a clearing step's sound starts as its frame is drawn.
-    if (platform::ISound* sound = m_services.sound) {
-        sound->setEnabled(m_settings.SoundOff() == 0);
-        connect(&m_player, &CTurnPlayer::frameStarting, this, [sound](int, bool clearing) {
-            if (clearing)
-                sound->Play(platform::SoundId::Move);
-        });
-    }
+    connect(&m_player, &CTurnPlayer::frameStarting, this, [this](int, bool clearing) {
+        if (clearing)
+            emit clearingFrame();
+    });
     connect(&m_player, &CTurnPlayer::framePresented, this,
             [this](int index, bool) { emit framePresented(index); });
     connect(&m_player, &CTurnPlayer::turnEnding, this, &CGameSession::OnTurnEnding);
     connect(&m_player, &CTurnPlayer::turnFinished, this, &CGameSession::OnTurnFinished);
-    connect(&m_blinkTimer, &QTimer::timeout, this, &CGameSession::Blink);
+    connect(&m_blinkTimer, &QTimer::timeout, this, [this] { Handle(input::Tick{}); });
 }
 
 CGameSession::~CGameSession() {
@@ -103,12 +142,11 @@ void CGameSession::LoadBoard(const CPuzzle& board) {
 // --- Drawing -------------------------------------------------------------------------------------
 
 void CGameSession::Resize(int width, int height) {
-    m_surface.resize(width, height, m_host.Background());
+    m_surface.resize(width, height, m_background);
 }
 
 void CGameSession::OnDraw() {
-    const std::uint32_t background = m_host.Background();
-    m_surface.fill(0, 0, m_surface.width(), m_surface.height(), background);
+    m_surface.fill(0, 0, m_surface.width(), m_surface.height(), m_background);
     m_surface.fill(0, 0, m_surface.width(), render::kTopArea, render::kTopFill);
     m_bPainting = true;
     RedrawGame();
@@ -124,15 +162,14 @@ void CGameSession::LayOut() {
 
 void CGameSession::DrawFrame(const CPuzzle& board) {
     LayOut();
-    const QSize view = m_host.ViewSize();
+    const QSize view = m_presenter.ViewSize();
     if (m_surface.width() != view.width() || m_surface.height() != view.height())
         Resize(view.width(), view.height());
-    const render::ToolbarState state{m_settings.SoundOff(), m_settings.HideHints(),
-                                     m_settings.GameType()};
+    const render::ToolbarState state = ToolbarStateOf(m_settings);
     m_toolbar.Draw(m_surface, m_surface.width(), state);
     render::PuzzleDraw(board, m_nTileSize, m_surface).Draw();
     if (!m_bPainting)
-        m_host.Present(QRect());
+        m_presenter.Present(QRect());
 }
 
 void CGameSession::RedrawGame() {
@@ -147,11 +184,10 @@ void CGameSession::DrawToolbarButton(int index) {
     if (index < 0 || index >= render::kToolbarButtons)
         return;
     const int w = m_surface.width();
-    const render::ToolbarState state{m_settings.SoundOff(), m_settings.HideHints(),
-                                     m_settings.GameType()};
+    const render::ToolbarState state = ToolbarStateOf(m_settings);
     m_toolbar.Draw(m_surface, w, state, index);
-    m_host.Present(QRect(render::ToolbarOrigin(w) + render::kButtonPitch * index,
-                         render::kToolbarTop, render::kButtonSize, render::kButtonSize));
+    m_presenter.Present(QRect(render::ToolbarOrigin(w) + render::kButtonPitch * index,
+                              render::kToolbarTop, render::kButtonSize, render::kButtonSize));
 }
 
 void CGameSession::FitWindowToBoard() {
@@ -160,64 +196,62 @@ void CGameSession::FitWindowToBoard() {
     const auto clientW = static_cast<std::int16_t>(render::WindowClientWidth(edge, m_nTileSize));
     const auto clientH = static_cast<std::int16_t>(render::WindowClientHeight(edge, m_nTileSize));
     // The chosen zoom, or the largest smaller step that fits the screen (at least 100 %).
-    m_nShownZoom = settings::kZoomSteps[0];
-    for (const int step : settings::kZoomSteps)
-        if (step <= m_settings.Zoom() && FitsScreen(step))
-            m_nShownZoom = step;
-    m_host.FitToBoard(clientW, clientH);
+    m_nShownZoom = Zooms().Shown(m_settings.Zoom());
+    m_presenter.FitWindow(QSize(clientW, clientH));
     emit windowFitted();
 }
 
 void CGameSession::Blink() {
-    // Ticks during a turn become one tick after it.
-    if (m_player.IsBusy()) {
-        m_player.HoldTick();
-        return;
-    }
     render::PuzzleDraw(m_puzzle, m_nTileSize, m_surface).ToggleHintFrames();
-    m_host.Present(QRect());
+    m_presenter.Present(QRect());
 }
 
 // --- Input ---------------------------------------------------------------------------------------
 
-void CGameSession::Hold(CTurnPlayer::Input::Kind kind, int a, int b) {
-    m_player.Hold({kind, a, b});
+void CGameSession::Handle(const Input& in) {
+    // Input that arrives while a turn plays (or the end of a game runs its dialogs) is handled
+    // after it, in order.
+    if (m_player.IsBusy()) {
+        m_held.Hold(in);
+        return;
+    }
+    Dispatch(in);
 }
 
 void CGameSession::RunHeld() {
-    if (m_player.TakeTick())
-        Blink();
-    CTurnPlayer::Input input;
-    while (m_player.TakeHeld(input)) {
-        using Kind = CTurnPlayer::Input::Kind;
-        switch (input.kind) {
-            case Kind::Click:
-                OnLButtonDown(input.a, input.b);
-                break;
-            case Kind::Move:
-                OnMouseMove(input.a, input.b);
-                break;
-            case Kind::Release:
-                OnLButtonUp(input.a, input.b);
-                break;
-            case Kind::Command:
-                OnCommand(static_cast<cmd::Command>(input.a));
-                break;
-            case Kind::Key:
-                OnKey(static_cast<Key>(input.a));
-                break;
-            case Kind::Button:
-                PressToolbarButton(input.a);
-                break;
-        }
-    }
+    // A held input may start a turn of its own: what is left waits for that one's end.
+    while (!m_player.IsBusy())
+        if (const std::optional<Input> next = m_held.Take())
+            Dispatch(*next);
+        else
+            break;
 }
 
-void CGameSession::OnLButtonDown(int x, int y) {
-    if (m_player.IsBusy()) {
-        Hold(CTurnPlayer::Input::Kind::Click, x, y);
-        return;
-    }
+void CGameSession::Dispatch(const Input& in) {
+    std::visit(
+        [this](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, input::Press>)
+                OnPress(v.x, v.y);
+            else if constexpr (std::is_same_v<T, input::Release>)
+                OnRelease(v.x, v.y);
+            else if constexpr (std::is_same_v<T, input::Move>)
+                OnMove(v.x, v.y);
+            else if constexpr (std::is_same_v<T, input::Key>)
+                OnKey(v);
+            else if constexpr (std::is_same_v<T, input::ToolbarKey>)
+                OnToolbarKey(v.button);
+            else if constexpr (std::is_same_v<T, cmd::Command>)
+                OnCommand(v);
+            else if constexpr (std::is_same_v<T, input::ToolbarPress>)
+                PressToolbarButton(v.button);
+            else
+                Blink();
+        },
+        in);
+}
+
+void CGameSession::OnPress(int x, int y) {
     m_input.EndDrag();
     if (const int button = m_toolbar.ClickTarget(); button >= 0) {
         PressToolbarButton(button);
@@ -237,11 +271,7 @@ void CGameSession::OnLButtonDown(int x, int y) {
         m_input.EndDrag();
 }
 
-void CGameSession::OnLButtonUp(int x, int y) {
-    if (m_player.IsBusy()) {
-        Hold(CTurnPlayer::Input::Kind::Release, x, y);
-        return;
-    }
+void CGameSession::OnRelease(int x, int y) {
     const CBoardInput::Release release = m_input.OnRelease(
         x, y, render::CellAtPixel(x, y, m_puzzle.Cols(), m_puzzle.Rows(), m_nTileSize),
         m_nTileSize);
@@ -261,11 +291,8 @@ void CGameSession::OnLButtonUp(int x, int y) {
     }
 }
 
-void CGameSession::OnKey(Key key) {
-    if (m_player.IsBusy()) {
-        Hold(CTurnPlayer::Input::Kind::Key, static_cast<int>(key));
-        return;
-    }
+void CGameSession::OnKey(input::Key key) {
+    using input::Key;
     switch (key) {
         case Key::Left:
             MoveCursor(-1, 0);
@@ -288,22 +315,10 @@ void CGameSession::OnKey(Key key) {
         case Key::Escape:
             ClearSelection();
             break;
-        case Key::Sound:
-            PressToolbarButton(render::kButtonSound);
-            break;
-        case Key::Hints:
-            PressToolbarButton(render::kButtonHints);
-            break;
-        case Key::GameType:
-            OnGameTypeKey();
-            break;
-        case Key::NextTileset:
-            PressToolbarButton(render::kButtonTileset);
-            break;
     }
 }
 
-QRect CGameSession::CursorRect() const {
+QRect CGameSession::cursorRect() const {
     const std::optional<render::Cell> at = m_input.Cursor();
     if (!at)
         return QRect();
@@ -312,21 +327,21 @@ QRect CGameSession::CursorRect() const {
 }
 
 void CGameSession::MoveCursor(int dx, int dy) {
-    const QRect before = CursorRect();
+    const QRect before = cursorRect();
     m_input.MoveCursor(dx, dy, m_puzzle.Cols(), m_puzzle.Rows());
-    const QRect after = CursorRect();
+    const QRect after = cursorRect();
     if (after != before) {
         if (!before.isNull())
-            m_host.Present(before);
-        m_host.Present(after);
+            m_presenter.Present(before);
+        m_presenter.Present(after);
     }
 }
 
 void CGameSession::HideCursor() {
-    const QRect before = CursorRect();
+    const QRect before = cursorRect();
     m_input.HideCursor();
     if (!before.isNull())
-        m_host.Present(before);
+        m_presenter.Present(before);
 }
 
 void CGameSession::ClearSelection() {
@@ -336,12 +351,7 @@ void CGameSession::ClearSelection() {
     RedrawGame();
 }
 
-void CGameSession::OnMouseMove(int x, int y) {
-    if (m_player.IsBusy()) {
-        // Only where the pointer ends up matters: a move replaces the move held just before.
-        Hold(CTurnPlayer::Input::Kind::Move, x, y);
-        return;
-    }
+void CGameSession::OnMove(int x, int y) {
     DrawToolbarButton(m_toolbar.OnMouseMove(x, y, m_surface.width()));
 }
 
@@ -379,9 +389,9 @@ void CGameSession::OnTurnEnding(TurnEnd end, bool changed) {
         case TurnEnd::GameOver:
             // Clicks and keys made on the finished board are not for the next one; commands
             // from the menus still run.
-            m_player.DropBoardInput();
+            m_held.DropBoardInput();
             GameOver();  // records the result and starts a new game
-            m_player.DropBoardInput();
+            m_held.DropBoardInput();
             RedrawGame();
             RestartBlink();
             break;
@@ -393,7 +403,7 @@ void CGameSession::OnTurnEnding(TurnEnd end, bool changed) {
 void CGameSession::RestartBlink() {
     // A new board drawn whole shows its hint frames for a whole phase: ticks that fell during
     // the frames or the end-of-game dialogs would hide them at once, out of step.
-    m_player.DropTick();
+    m_held.DropTick();
     if (m_blinkTimer.isActive())
         m_blinkTimer.start();
 }
@@ -403,7 +413,7 @@ void CGameSession::OnTurnFinished() {
     if (m_bCloseAfterTurn) {
         // The end of the game has run: the window closes now, from the event loop.
         m_bCloseAfterTurn = false;
-        QTimer::singleShot(0, this, [this] { m_host.CloseWindow(); });
+        QTimer::singleShot(0, this, &CGameSession::closeRequested);
         return;
     }
     RunHeld();
@@ -419,7 +429,226 @@ bool CGameSession::MayClose() {
 }
 
 void CGameSession::GameOver() {
-    m_host.EndOfGame(m_settings.IsTournament(), m_settings.Size(), m_settings.Difficulty(),
-                     m_puzzle.Score());
+    emit gameOver(m_settings.IsTournament(), m_settings.Size(), m_settings.Difficulty(),
+                  m_puzzle.Score());
     OnNewGame();
+}
+
+// --- Commands ----------------------------------------------------------------------------------
+
+void CGameSession::OnCommand(Command command) {
+    if (const int size = cmd::SizeOf(command); size >= 0) {
+        OnSizeCommand(size);
+        return;
+    }
+    if (const int tileset = cmd::TilesetOf(command); tileset >= 0) {
+        OnTilesetCommand(tileset);
+        return;
+    }
+    switch (command) {
+        case Command::New:
+            OnNewGame();
+            break;
+        case Command::Easy:
+            OnDifficultyCommand(engine::Difficulty::Easy);
+            break;
+        case Command::Middle:
+            OnDifficultyCommand(engine::Difficulty::Middle);
+            break;
+        case Command::Hard:
+            OnDifficultyCommand(engine::Difficulty::Hard);
+            break;
+        case Command::GetHints:
+            OnGetHints();
+            break;
+        case Command::Simple:
+            OnGameType(settings::kSimpleGame);
+            break;
+        case Command::Tournament:
+            OnGameType(settings::kTournamentGame);
+            break;
+        case Command::Help:
+            emit helpRequested();
+            break;
+        case Command::BestResults:
+            emit bestResultsRequested(false);
+            break;
+        case Command::TournamentBest:
+            emit bestResultsRequested(true);
+            break;
+        case Command::ZoomIn:
+        case Command::ZoomOut:
+        case Command::ActualSize:
+            OnZoomCommand(command);
+            break;
+        default:
+            break;  // Exit and About belong to the main window
+    }
+}
+
+bool CGameSession::IsCommandChecked(Command command) const {
+    const cmd::MenuEntry* item = cmd::MenuItemOf(command);
+    if (item == nullptr)
+        return false;
+    switch (item->check) {
+        case cmd::Check::Size:
+            return m_settings.Size() == item->value;
+        case cmd::Check::Difficulty:
+            return engine::Key(m_settings.Difficulty()) == item->value;
+        case cmd::Check::Tileset:
+            return m_settings.Tileset() == item->value;
+        case cmd::Check::HintsShown:
+            return m_settings.HideHints() == 0;
+        case cmd::Check::GameType:
+            return m_settings.GameType() == item->value;
+        case cmd::Check::None:
+            break;
+    }
+    return false;
+}
+
+bool CGameSession::IsCommandEnabled(Command command) const {
+    const cmd::MenuEntry* item = cmd::MenuItemOf(command);
+    return item == nullptr || item->enable == cmd::Enable::Always || ZoomTarget(command) != 0;
+}
+
+void CGameSession::PressToolbarButton(int index) {
+    if (index < 0 || index >= render::kToolbarButtons)
+        return;
+    switch (render::kToolbar[index].action) {
+        case render::ToolbarAction::SwitchHints:
+            OnGetHints();
+            break;
+        case render::ToolbarAction::NewGame:
+            OnNewGame();
+            break;
+        case render::ToolbarAction::NextTileset:
+            OnNextTileset();
+            break;
+        case render::ToolbarAction::SwitchGameType:
+            OnGameType(m_settings.IsTournament() ? settings::kSimpleGame
+                                                 : settings::kTournamentGame);
+            break;
+        case render::ToolbarAction::SwitchSound:
+            OnSoundSwitch();
+            break;
+    }
+}
+
+void CGameSession::OnToolbarKey(int index) {
+    if (index < 0 || index >= render::kToolbarButtons)
+        return;
+    // One stray key press must not end a long game: with moves made, the game-type key asks.
+    if (render::kToolbar[index].action == render::ToolbarAction::SwitchGameType && m_bMoved) {
+        const QString question =
+            m_settings.IsTournament()
+                ? QStringLiteral("Start a simple game? The game in progress will be lost.")
+                : QStringLiteral("Start a tournament game? The game in progress will be lost.");
+        if (!m_ask || !m_ask(question))
+            return;
+    }
+    PressToolbarButton(index);
+}
+
+void CGameSession::NewBoard() {
+    const auto edge = static_cast<short>(m_settings.Edge());
+    m_puzzle.NewBoard(edge, edge, m_settings.Difficulty(),
+                      static_cast<short>(m_settings.HideHints()), 0, ClockSeed());
+    m_puzzle.SetTournament(m_settings.IsTournament());
+    m_bMoved = false;
+    // Input under way belongs to the board that is gone: a press ends, and the keyboard cursor
+    // stays on the new board, which may be smaller.
+    m_input.EndDrag();
+    m_input.ClampCursor(m_puzzle.Cols(), m_puzzle.Rows());
+}
+
+void CGameSession::OnNewGame() {
+    // A new game (also at the end of one) replaces the game kept from before.
+    m_saver.Remove();
+    m_bLayoutPending = true;
+    NewBoard();
+    RedrawGame();
+}
+
+void CGameSession::OnSizeCommand(int sizeIndex) {
+    if (!settings::IsSizeIndex(sizeIndex))
+        return;
+    m_settings.SetSize(sizeIndex);
+    m_nTileSize = settings::TileSizeFor(sizeIndex, ScreenHeight());
+    m_bLayoutPending = true;
+    m_saver.Remove();
+    NewBoard();
+    RedrawGame();
+}
+
+void CGameSession::OnDifficultyCommand(engine::Difficulty difficulty) {
+    m_settings.SetDifficulty(difficulty);
+    OnNewGame();
+}
+
+void CGameSession::OnTilesetCommand(int tileset) {
+    if (!settings::IsTileset(tileset))
+        return;
+    m_settings.SetTileset(tileset);
+    m_puzzle.SetTileset(tileset);
+    RedrawGame();
+}
+
+void CGameSession::OnGetHints() {
+    m_settings.SetHideHints(m_settings.HideHints() != 0 ? 0 : 1);
+    m_puzzle.SetHideHints(static_cast<short>(m_settings.HideHints()));
+    RedrawGame();
+}
+
+void CGameSession::OnGameType(int gameType) {
+    m_settings.SetGameType(gameType);
+    OnNewGame();
+}
+
+void CGameSession::OnNextTileset() {
+    // The button steps through tilesets 0 to 6 and back to 0; "Country" (7) is chosen only from
+    // the menu, and the button leaves it for 0 as well.
+    const int t = m_settings.Tileset();
+    const int next = (t >= 0 && t <= 5) ? t + 1 : 0;
+    m_settings.SetTileset(next);
+    m_puzzle.SetTileset(next);
+    RedrawGame();
+}
+
+void CGameSession::OnSoundSwitch() {
+    // Only the sound button changes: the board is not touched.
+    m_settings.SetSoundOff(m_settings.SoundOff() == 0 ? 1 : 0);
+    emit soundSwitched(m_settings.SoundOff() == 0);
+    DrawToolbarButton(render::kButtonSound);
+}
+
+ZoomPolicy CGameSession::Zooms() const {
+    const int edge = m_settings.Edge();
+    const QSize room = m_presenter.ScreenRoom();
+    return {render::WindowClientWidth(edge, m_nTileSize) - render::kViewInset,
+            render::WindowClientHeight(edge, m_nTileSize) - render::kViewInset, room.width(),
+            room.height()};
+}
+
+int CGameSession::ZoomTarget(Command command) const {
+    switch (command) {
+        case Command::ZoomIn:
+            return Zooms().StepUp(m_nShownZoom);
+        case Command::ZoomOut:
+            return ZoomPolicy::StepDown(m_nShownZoom);
+        case Command::ActualSize:
+            return ZoomPolicy::ActualSize(m_settings.Zoom(), m_nShownZoom);
+        default:
+            return 0;
+    }
+}
+
+void CGameSession::OnZoomCommand(Command command) {
+    const int zoom = ZoomTarget(command);
+    if (zoom == 0)
+        return;
+    m_settings.SetZoom(zoom);
+    // The window takes its new size at once; its paint then draws everything at the new ratio.
+    m_bLayoutPending = true;
+    RedrawGame();
 }

@@ -1,4 +1,4 @@
-// The game view: paint, input, the window fit, and the session's requests for dialogs and help.
+// The game view: paint, input, and the window fit.
 #include "view/MyQuorbixView.h"
 
 #include <QCloseEvent>
@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMainWindow>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,44 +16,10 @@
 #include <cmath>
 
 #include "render/Layout.h"
-#include "view/HelpWindow.h"
-
-namespace {
-
-// The toolbar button whose hover zone holds (x, y), or -1.
-int ToolbarButtonAt(int viewWidth, int x, int y) {
-    for (int i = 0; i < render::kToolbarButtons; ++i)
-        if (render::InHoverZone(i, viewWidth, x, y))
-            return i;
-    return -1;
-}
-
-}  // namespace
-
-QString ToolbarTip(int button, const CGameSession& session) {
-    switch (button) {
-        case render::kButtonNew:
-            return QStringLiteral("New game (Ctrl+N)");
-        case render::kButtonSound:
-            return session.settings().SoundOff() == 0
-                       ? QStringLiteral("Sound is on: switch it off (S)")
-                       : QStringLiteral("Sound is off: switch it on (S)");
-        case render::kButtonHints:
-            return session.settings().HideHints() == 1 ? QStringLiteral("Show the hint frames (H)")
-                                                       : QStringLiteral("Hide the hint frames (H)");
-        case render::kButtonType:
-            return session.settings().GameType() == 0
-                       ? QStringLiteral("Start a tournament game (T)")
-                       : QStringLiteral("Start a simple game (T)");
-        case render::kButtonTileset:
-            return QStringLiteral("Next tileset (Tab)");
-        default:
-            return QString();
-    }
-}
 
 CMyQuorbixView::CMyQuorbixView(const ViewServices& services, QWidget* parent)
     : QWidget(parent), m_services(services), m_session(services, *this) {
+    m_session.SetBackground(Background());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The surface covers every pixel: no erase before a paint.
@@ -72,13 +37,13 @@ std::uint32_t CMyQuorbixView::Background() const {
 
 QPoint CMyQuorbixView::ToGame(const QPointF& widgetPos) const {
     // The game pixel under the point: at 100 % the widget pixel itself.
-    const qreal scale = 100.0 / Zoom();
+    const qreal scale = 100.0 / zoom();
     return QPoint(static_cast<int>(std::floor(widgetPos.x() * scale)),
                   static_cast<int>(std::floor(widgetPos.y() * scale)));
 }
 
 QRect CMyQuorbixView::ToWidget(const QRect& gameRect) const {
-    const qreal scale = Zoom() / 100.0;
+    const qreal scale = zoom() / 100.0;
     return QRectF(gameRect.x() * scale, gameRect.y() * scale, gameRect.width() * scale,
                   gameRect.height() * scale)
         .toAlignedRect();
@@ -86,8 +51,8 @@ QRect CMyQuorbixView::ToWidget(const QRect& gameRect) const {
 
 QSize CMyQuorbixView::ViewSize() const {
     // The drawing the widget shows, in game pixels: the widget's size at 100 %.
-    const int zoom = Zoom();
-    return QSize(width() * 100 / zoom, height() * 100 / zoom);
+    const int shown = zoom();
+    return QSize(width() * 100 / shown, height() * 100 / shown);
 }
 
 int CMyQuorbixView::MenuHeight() const {
@@ -113,7 +78,7 @@ QSize CMyQuorbixView::ScreenRoom() const {
 }
 
 bool CMyQuorbixView::UpdateRatio() {
-    const qreal ratio = devicePixelRatioF() * Zoom() / 100.0;
+    const qreal ratio = devicePixelRatioF() * zoom() / 100.0;
     if (qFuzzyCompare(m_session.surface().ratio(), ratio))
         return false;
     m_session.SetRatio(ratio);
@@ -121,12 +86,12 @@ bool CMyQuorbixView::UpdateRatio() {
     return true;
 }
 
-void CMyQuorbixView::FitToBoard(int clientW, int clientH) {
+void CMyQuorbixView::FitWindow(QSize client) {
     // The view shows the game's drawing at the zoom: its widget is that much larger, and the
     // window around it keeps its unzoomed edge and menu bar.
-    const int zoom = Zoom();
-    const QSize viewSize(ZoomedLength(clientW - render::kViewInset, zoom),
-                         ZoomedLength(clientH - render::kViewInset, zoom));
+    const int shown = zoom();
+    const QSize viewSize(ZoomedLength(client.width() - render::kViewInset, shown),
+                         ZoomedLength(client.height() - render::kViewInset, shown));
     if (UpdateRatio())
         update();
     QWidget* top = window();
@@ -142,7 +107,7 @@ void CMyQuorbixView::FitToBoard(int clientW, int clientH) {
     QPoint place = corner;
     // A zoomed window that would reach past the screen's available area moves left and up
     // just enough to lie inside it (the zoom that is shown always fits).
-    if (const QScreen* where = screen(); where != nullptr && zoom > 100) {
+    if (const QScreen* where = screen(); where != nullptr && shown > 100) {
         const QRect area = where->availableGeometry();
         const QRect outer = top->frameGeometry().translated(corner - top->pos());
         place -= QPoint(std::max(0, outer.right() - area.right()),
@@ -164,14 +129,6 @@ void CMyQuorbixView::Present(const QRect& rect) {
     else
         repaint(ToWidget(rect));
     emit presented();
-}
-
-void CMyQuorbixView::ShowHelp() {
-    if (!HelpWindow::Show(this)) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
-                        QStringLiteral("Failed to launch help."), QMessageBox::Ok, window());
-        box.exec();
-    }
 }
 
 void CMyQuorbixView::paintEvent(QPaintEvent* event) {
@@ -203,9 +160,9 @@ void CMyQuorbixView::paintEvent(QPaintEvent* event) {
     if (!part.isEmpty())
         painter.drawImage(QRectF(part), image, QRectF(part));
     painter.restore();
-    const QRect cursor = m_session.CursorRect();
+    const QRect cursor = m_session.cursorRect();
     if (event->rect().intersects(ToWidget(cursor))) {
-        painter.scale(Zoom() / 100.0, Zoom() / 100.0);
+        painter.scale(zoom() / 100.0, zoom() / 100.0);
         PaintCursor(painter);
     }
 }
@@ -215,7 +172,7 @@ void CMyQuorbixView::PaintCursor(QPainter& painter) const {
     // rounded corners, inside the cell. It stands out on every tileset, and it looks like neither
     // the shrunk tile of the selection nor the square inverted bands of the hint frames; hiding
     // or moving it only shows the surface again.
-    const QRectF cell = QRectF(m_session.CursorRect()).adjusted(2.5, 2.5, -2.5, -2.5);
+    const QRectF cell = QRectF(m_session.cursorRect()).adjusted(2.5, 2.5, -2.5, -2.5);
     const qreal radius = cell.width() / 6;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -230,7 +187,7 @@ void CMyQuorbixView::PaintCursor(QPainter& painter) const {
 void CMyQuorbixView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         const QPoint at = ToGame(event->position());
-        m_session.OnLButtonDown(at.x(), at.y());
+        m_session.Handle(input::Press{at.x(), at.y()});
     }
     event->accept();
 }
@@ -238,13 +195,13 @@ void CMyQuorbixView::mousePressEvent(QMouseEvent* event) {
 void CMyQuorbixView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         const QPoint at = ToGame(event->position());
-        m_session.OnLButtonUp(at.x(), at.y());
+        m_session.Handle(input::Release{at.x(), at.y()});
     }
     event->accept();
 }
 
 void CMyQuorbixView::keyPressEvent(QKeyEvent* event) {
-    using Key = CGameSession::Key;
+    using input::Key;
     const Qt::KeyboardModifiers mods =
         event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (mods != Qt::NoModifier) {
@@ -253,38 +210,33 @@ void CMyQuorbixView::keyPressEvent(QKeyEvent* event) {
     }
     switch (event->key()) {
         case Qt::Key_Left:
-            m_session.OnKey(Key::Left);
+            m_session.Handle(Key::Left);
             break;
         case Qt::Key_Right:
-            m_session.OnKey(Key::Right);
+            m_session.Handle(Key::Right);
             break;
         case Qt::Key_Up:
-            m_session.OnKey(Key::Up);
+            m_session.Handle(Key::Up);
             break;
         case Qt::Key_Down:
-            m_session.OnKey(Key::Down);
+            m_session.Handle(Key::Down);
             break;
         case Qt::Key_Space:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            m_session.OnKey(Key::Act);
+            m_session.Handle(Key::Act);
             break;
         case Qt::Key_Escape:
-            m_session.OnKey(Key::Escape);
-            break;
-        case Qt::Key_S:
-            m_session.OnKey(Key::Sound);
-            break;
-        case Qt::Key_H:
-            m_session.OnKey(Key::Hints);
-            break;
-        case Qt::Key_T:
-            m_session.OnKey(Key::GameType);
-            break;
-        case Qt::Key_Tab:
-            m_session.OnKey(Key::NextTileset);
+            m_session.Handle(Key::Escape);
             break;
         default:
+            // The toolbar's keys.
+            for (int i = 0; i < render::kToolbarButtons; ++i)
+                if (render::kToolbar[i].key == event->key()) {
+                    m_session.Handle(input::ToolbarKey{i});
+                    event->accept();
+                    return;
+                }
             QWidget::keyPressEvent(event);
             return;
     }
@@ -300,13 +252,15 @@ bool CMyQuorbixView::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QPoint at = ToGame(help->pos());
-        const int button = ToolbarButtonAt(ViewSize().width(), at.x(), at.y());
+        const int button = render::ToolbarButtonAt(ViewSize().width(), at.x(), at.y());
         if (button >= 0)
-            QToolTip::showText(help->globalPos(), ToolbarTip(button, m_session), this);
+            QToolTip::showText(help->globalPos(), ToolbarTip(button, m_session.settings()), this);
         else
             QToolTip::hideText();
         return true;
     }
+    if (event->type() == QEvent::PaletteChange)
+        m_session.SetBackground(Background());
     if (event->type() == QEvent::ScreenChangeInternal) {
         // Another screen: its ratio and its room. The next paint fits the window again (the
         // zoom that fits may differ) and draws everything at the new ratio.
@@ -315,17 +269,6 @@ bool CMyQuorbixView::event(QEvent* event) {
         update();
     }
     return QWidget::event(event);
-}
-
-bool CMyQuorbixView::Confirm(const QString& question) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), question,
-                    QMessageBox::Yes | QMessageBox::No, window());
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
-
-void CMyQuorbixView::CloseWindow() {
-    window()->close();
 }
 
 void CMyQuorbixView::closeEvent(QCloseEvent* event) {
@@ -358,7 +301,7 @@ void CMyQuorbixView::showEvent(QShowEvent* event) {
 
 void CMyQuorbixView::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = ToGame(event->position());
-    m_session.OnMouseMove(at.x(), at.y());
+    m_session.Handle(input::Move{at.x(), at.y()});
     event->accept();
 }
 

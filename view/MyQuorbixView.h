@@ -1,6 +1,7 @@
-// The game view: the main window's content. It shows the game session's surface and passes the
-// mouse, the timer and the menu commands on to the session; it shows the dialogs and the help
-// window the session asks for.
+// The game view: the main window's content. It shows the game session's surface, fits the window
+// to it, and hands the mouse and the keys to the session as its input. What else the session
+// asks of the program (dialogs, help, closing, sounds) goes out as its signals, which the main
+// frame connects (view/SessionLinks.h).
 #pragma once
 
 #include <QWidget>
@@ -10,10 +11,7 @@ class QPainter;
 
 #include "view/GameSession.h"
 
-// What the toolbar button `index` does, with its key: its tooltip and accessible name.
-QString ToolbarTip(int index, const CGameSession& session);
-
-class CMyQuorbixView : public QWidget, private ISessionHost {
+class CMyQuorbixView : public QWidget, private ISessionPresenter {
     Q_OBJECT
 
 public:
@@ -23,20 +21,14 @@ public:
     // Window creation: the session's first board and its timer.
     void OnCreate() { m_session.OnCreate(); }
 
-    // Menu commands (see view/Commands.h), and their check marks.
-    void OnCommand(cmd::Command command) { m_session.OnCommand(command); }
-    bool IsCommandChecked(cmd::Command command) const {
-        return m_session.IsCommandChecked(command);
-    }
-
     CGameSession& session() { return m_session; }
     const CGameSession& session() const { return m_session; }
     const platform::Surface& surface() const { return m_session.surface(); }
     const ViewServices& services() const { return m_services; }
 
     // The zoom shown (percent), and the mapping between the widget's logical pixels and the
-    // game's: the widget is Zoom() percent larger than the drawing it shows.
-    int Zoom() const { return m_session.Zoom(); }
+    // game's: the widget is zoom() percent larger than the drawing it shows.
+    int zoom() const { return m_session.zoom(); }
     QPoint ToGame(const QPointF& widgetPos) const;
     QRect ToWidget(const QRect& gameRect) const;
 
@@ -58,18 +50,14 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // ISessionHost
-    void FitToBoard(int clientW, int clientH) override;
-    QSize ViewSize() const override;
+    // ISessionPresenter
     void Present(const QRect& rect) override;
-    std::uint32_t Background() const override;
-    void EndOfGame(bool tournament, int sizeIndex, engine::Difficulty difficulty,
-                   std::int32_t result) override;
-    void ShowHelp() override;
-    void ShowBestResults(bool tournament) override;
+    void FitWindow(QSize client) override;
+    QSize ViewSize() const override;
     QSize ScreenRoom() const override;
-    bool Confirm(const QString& question) override;
-    void CloseWindow() override;
+
+    // The system's window background colour, 0xRRGGBB.
+    std::uint32_t Background() const;
 
     int MenuHeight() const;
     // Gives the surface the ratio of the screen and the zoom; true when that changed it.

@@ -1,10 +1,26 @@
 #include "view/Toolbar.h"
 
+#include <QCoreApplication>
+
+#include "settings/SessionSettings.h"
+
+render::ToolbarState ToolbarStateOf(const settings::SessionSettings& settings) {
+    return {settings.SoundOff(), settings.HideHints(), settings.GameType()};
+}
+
+QString ToolbarTip(int index, const settings::SessionSettings& settings) {
+    if (index < 0 || index >= render::kToolbarButtons)
+        return QString();
+    const int state = render::ToolbarButtonState(index, ToolbarStateOf(settings));
+    return QCoreApplication::translate("Toolbar", render::kToolbar[index].tip[state]);
+}
+
 int CToolbar::OnMouseMove(int x, int y, int viewWidth) {
+    const int at = render::ToolbarButtonAt(viewWidth, x, y);
     for (int i = 0; i < render::kToolbarButtons; ++i) {
-        const bool inside = render::InHoverZone(i, viewWidth, x, y);
-        if ((m_bHover[i] != 0) != inside) {
-            m_bHover[i] = inside ? 1 : 0;
+        const bool inside = i == at;
+        if (m_lit[i] != inside) {
+            m_lit[i] = inside;
             return i;
         }
     }
@@ -12,11 +28,8 @@ int CToolbar::OnMouseMove(int x, int y, int viewWidth) {
 }
 
 int CToolbar::ClickTarget() const {
-    static constexpr int kOrder[] = {render::kButtonHints, render::kButtonNew,
-                                     render::kButtonTileset, render::kButtonType,
-                                     render::kButtonSound};
-    for (int index : kOrder)
-        if (m_bHover[index] != 0)
+    for (const int index : render::kToolbarClickOrder)
+        if (m_lit[index])
             return index;
     return -1;
 }
@@ -26,5 +39,5 @@ void CToolbar::Draw(platform::Surface& surface, int viewWidth, const render::Too
     for (int i = 0; i < render::kToolbarButtons; ++i)
         if (index < 0 || index == i)
             render::DrawToolbarButton(surface, viewWidth, i,
-                                      render::ToolbarFace(i, state, m_bHover[i] != 0));
+                                      render::ToolbarFace(i, state, m_lit[i]));
 }

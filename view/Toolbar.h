@@ -1,21 +1,32 @@
 // The row of five picture buttons above the board (New, sound, hints, game type, next tileset):
-// which of them the pointer lights up, which one takes a click, and their drawing.
+// which of them the pointer lights up, which one takes a click, and their drawing. What each
+// button is comes from the toolbar's table (render::kToolbar).
 #pragma once
 
+#include <QString>
 #include <array>
-#include <cstdint>
 
 #include "render/ToolbarDraw.h"
 
 namespace platform {
 class Surface;
 }
+namespace settings {
+class SessionSettings;
+}
+
+// The settings that choose the buttons' states.
+render::ToolbarState ToolbarStateOf(const settings::SessionSettings& settings);
+
+// What toolbar button `index` does, with its key, for the settings now: its tooltip and
+// accessible description, translated.
+QString ToolbarTip(int index, const settings::SessionSettings& settings);
 
 class CToolbar {
 public:
-    // 1 while the pointer is in the hover zone of button `index` (render::ToolbarButton), else 0.
+    // 1 while the pointer is in the hover zone of button `index` (render::kToolbar), else 0.
     int IsLit(int index) const {
-        return index >= 0 && index < render::kToolbarButtons ? m_bHover[index] : 0;
+        return index >= 0 && index < render::kToolbarButtons && m_lit[index] ? 1 : 0;
     }
 
     // Updates the lit buttons for the pointer at (x, y) on a view `viewWidth` wide. One move
@@ -24,8 +35,7 @@ public:
     // move. Returns the index of the button that changed, or -1.
     int OnMouseMove(int x, int y, int viewWidth);
 
-    // The lit button that takes a click, in the order hints, New, next tileset, game type,
-    // sound; -1 when none is lit.
+    // The lit button that takes a click (render::kToolbarClickOrder); -1 when none is lit.
     int ClickTarget() const;
 
     // Draws button `index` (all five for -1) as the settings and its lit state choose.
@@ -33,6 +43,6 @@ public:
               int index = -1) const;
 
 private:
-    // Lit buttons by index; a button is lit while the pointer is in its hover zone.
-    std::array<std::uint8_t, render::kToolbarButtons> m_bHover{};
+    // Whether each button is lit: the pointer was in its hover zone at its last test.
+    std::array<bool, render::kToolbarButtons> m_lit{};
 };

@@ -1,4 +1,4 @@
-// The frames of a turn on the event loop, and the input held meanwhile.
+// The frames of a turn on the event loop.
 #include "view/TurnPlayer.h"
 
 #include <algorithm>
@@ -81,32 +81,4 @@ void CTurnPlayer::Finish() {
     m_end = TurnEnd::Continue;
     m_bBusy = false;
     emit turnFinished();
-}
-
-void CTurnPlayer::Hold(const Input& input) {
-    if (input.kind == Input::Kind::Move && !m_held.empty() &&
-        m_held.back().kind == Input::Kind::Move) {
-        m_held.back() = input;
-        return;
-    }
-    m_held.push_back(input);
-}
-
-bool CTurnPlayer::TakeHeld(Input& input) {
-    if (m_bBusy || m_held.empty())
-        return false;
-    input = m_held.front();
-    m_held.pop_front();
-    return true;
-}
-
-void CTurnPlayer::DropBoardInput() {
-    std::erase_if(m_held, [](const Input& input) { return input.IsBoardInput(); });
-}
-
-bool CTurnPlayer::TakeTick() {
-    if (m_bBusy || !m_bTickHeld)
-        return false;
-    m_bTickHeld = false;
-    return true;
 }

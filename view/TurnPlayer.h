@@ -1,4 +1,4 @@
-// Plays a turn frame by frame on the event loop, and holds the input that arrives meanwhile.
+// Plays a turn frame by frame on the event loop.
 //
 // A turn is worked out at once (each step's board one frame); the player shows the click's frame
 // and the first step at once, then each further step when the one before has been held for the
@@ -13,7 +13,6 @@
 #include <QObject>
 #include <QTimer>
 #include <cstddef>
-#include <deque>
 #include <functional>
 #include <vector>
 
@@ -26,14 +25,6 @@ public:
     struct Frame {
         CPuzzle board;
         bool clearing = false;  // a clearing step: its sound starts with the frame
-    };
-    // One input that waits for the turn to end: board input in the game's pixels, a command, a
-    // key or a toolbar button by number.
-    struct Input {
-        enum class Kind { Click, Release, Move, Command, Key, Button } kind = Kind::Click;
-        int a = 0;
-        int b = 0;
-        bool IsBoardInput() const { return kind != Kind::Command && kind != Kind::Button; }
     };
     // Draws a frame's board and puts it on the screen.
     using Presenter = std::function<void(const CPuzzle& board)>;
@@ -53,18 +44,6 @@ public:
     // Skips the frames left and ends the turn now (from the event loop: the end of a turn may
     // open dialogs).
     void FinishSoon();
-
-    // Input held until the turn is over; a pointer move replaces a move held just before it.
-    void Hold(const Input& input);
-    bool TakeHeld(Input& input);
-    // Forgets the board input held (clicks, releases, pointer moves and keys): it was meant for
-    // a board that is gone. Commands stay.
-    void DropBoardInput();
-    // The hint frames' blink: ticks during a turn become one tick after it.
-    void HoldTick() { m_bTickHeld = true; }
-    bool TakeTick();
-    // A full redraw shows the hint frames and starts their cycle again: a held tick is void.
-    void DropTick() { m_bTickHeld = false; }
 
 signals:
     void frameStarting(int index, bool clearing);
@@ -87,6 +66,4 @@ private:
     TurnEnd m_end = TurnEnd::Continue;
     QElapsedTimer m_clock;
     QTimer m_timer;
-    std::deque<Input> m_held;
-    bool m_bTickHeld = false;
 };

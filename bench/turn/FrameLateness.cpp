@@ -19,6 +19,7 @@
 #include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/Commands.h"
 #include "view/MyQuorbixView.h"
+#include "view/SessionLinks.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::vector<Turn> FindTurns(CGameSession& session, int count, int minFrames) {
     std::vector<Turn> turns;
     for (int attempt = 0; attempt < 2000 && static_cast<int>(turns.size()) < count; ++attempt) {
         g_clock = 1700000000 + attempt;
-        session.OnCommand(cmd::Command::New);
+        session.Handle(cmd::Command::New);
         const CPuzzle& board = session.board();
         const bench::Move move = bench::LongestMove(board, static_cast<unsigned>(g_clock));
         if (move.fromX < 0)
@@ -54,7 +55,7 @@ std::vector<Turn> FindTurns(CGameSession& session, int count, int minFrames) {
         turn.clock = g_clock;
         turn.start = board;
         turn.start.Select(move.fromX, move.fromY);
-        const int t = session.TileSize();
+        const int t = session.tileSize();
         turn.px = render::CellLeft(move.toX, t) + t / 2;
         turn.py = render::CellTop(move.toY, t) + t / 2;
         CPuzzle probe = turn.start;
@@ -93,7 +94,7 @@ std::vector<double> Play(CMyQuorbixView& view, const std::vector<Turn>& turns) {
     for (const Turn& turn : turns) {
         session.LoadBoard(turn.start);
         g_clock = turn.clock;
-        session.OnLButtonDown(turn.px, turn.py);
+        session.Handle(input::Press{turn.px, turn.py});
         while (session.turns().IsBusy())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     services.frameHoldMs = timing::kFrameHoldMs;
     services.clock = &Clock;
     CMyQuorbixView view(services);
+    ConnectSession(view.session(), view, services);
     view.OnCreate();
     view.show();
     QCoreApplication::processEvents();

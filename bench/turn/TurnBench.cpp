@@ -20,6 +20,7 @@
 #include "settings/SettingsStore.h"
 #include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/MyQuorbixView.h"
+#include "view/SessionLinks.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ struct Game {
         services.frameHoldMs = 0;
         services.clock = &FixedClock;
         view = std::make_unique<CMyQuorbixView>(services);
+        ConnectSession(view->session(), *view, services);
         view->OnCreate();
         view->show();
         QCoreApplication::processEvents();
@@ -111,7 +113,7 @@ void TurnComputedAndDrawn(benchmark::State& state) {
         counter.paints = 0;
         state.ResumeTiming();
         // With no frame hold the event loop plays the frames back to back.
-        session.OnLButtonDown(game.px, game.py);
+        session.Handle(input::Press{game.px, game.py});
         while (session.turns().IsBusy())
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         frames = counter.paints;

@@ -237,7 +237,9 @@ private slots:
         QFETCH(QStringList, played);
         RecordingSound sound;
         sound.setEnabled(soundOn);
-        CEnterName dialog(5, nullptr, &sound);
+        CEnterName dialog(5, nullptr);
+        connect(&dialog, &CEnterName::opened, this,
+                [&sound] { sound.Play(platform::SoundId::Win); });
         QVERIFY(sound.played.empty());  // not before the dialog opens
         ModalDriver driver([&](QWidget*) { QTest::keyClick(&dialog, Qt::Key_Escape); });
         dialog.exec();

@@ -25,6 +25,7 @@
 #include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/Commands.h"
 #include "view/MyQuorbixView.h"
+#include "view/SessionLinks.h"
 
 using namespace test_support;
 
@@ -162,12 +163,24 @@ private:
     bool m_busy = false;
 };
 
+// An end of a game whose moments play their sounds as the game plays them ("WIN" with the name
+// dialog, "BEST" before the notice).
+EndOfGameServices Sounding(IRecordBook* records, settings::ISettingsStore* store,
+                           platform::ISound& sound) {
+    EndOfGameServices services;
+    services.records = records;
+    services.store = store;
+    services.nameAsked = [&sound] { sound.Play(platform::SoundId::Win); };
+    services.gameOverNotice = [&sound] { sound.Play(platform::SoundId::Best); };
+    return services;
+}
+
 // The services of one end of a game on the files of the current folder.
 struct Services {
     settings::MemorySettingsStore store;
     RecordingSound sound;
     FileRecordBook records{std::string(), std::chrono::milliseconds(300)};
-    EndOfGameServices get() { return {&records, &store, &sound}; }
+    EndOfGameServices get() { return Sounding(&records, &store, sound); }
 };
 
 }  // namespace
@@ -507,7 +520,7 @@ private slots:
         settings::MemorySettingsStore store;
         RecordingSound sound;
         Answerer answerer(QStringLiteral("Bob"));
-        RunEndOfGame(nullptr, {&records, &store, &sound}, false, 0, engine::Difficulty::Easy,
+        RunEndOfGame(nullptr, Sounding(&records, &store, sound), false, 0, engine::Difficulty::Easy,
                      result);
         QCOMPARE(answerer.kinds(), met);
         QCOMPARE(records.storeCalls, 0);
@@ -544,6 +557,7 @@ private slots:
         store.write(settings::kDifficulty, "1");
         store.write(settings::kSoundOff, "1");
         CMyQuorbixView view(services);
+        ConnectSession(view.session(), view, services);
         CGameSession& session = view.session();
         view.OnCreate();
 
@@ -563,8 +577,8 @@ private slots:
         session.LoadBoard(last);
         {
             Answerer answerer(QStringLiteral("Bob"));
-            const QPoint cell = CellCentre(2, 6, session.TileSize());
-            session.OnLButtonDown(cell.x(), cell.y());
+            const QPoint cell = CellCentre(2, 6, session.tileSize());
+            session.Handle(input::Press{cell.x(), cell.y()});
             QVERIFY(QTest::qWaitFor([&] { return !session.turns().IsBusy(); }));
             QCOMPARE(answerer.kinds(), QStringList{"name"});
             QCOMPARE(answerer.met.front().title, QStringLiteral("Your result: %1.").arg(result));
@@ -590,7 +604,8 @@ private slots:
                 shown.first = dialog->m_stName[0]->text();
                 QTest::mouseClick(dialog->m_btnOK, Qt::LeftButton);
             });
-            view.OnCommand(tournament ? cmd::Command::TournamentBest : cmd::Command::BestResults);
+            view.session().Handle(tournament ? cmd::Command::TournamentBest
+                                             : cmd::Command::BestResults);
             return shown;
         };
         const Shown simple = open(false);

@@ -57,7 +57,6 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(bool, said);
         settings::MemorySettingsStore store;
-        RecordingSound sound;
         FileRecordBook records{std::string(), std::chrono::milliseconds(300)};
 
         QString hint;
@@ -72,7 +71,7 @@ private slots:
             QVERIFY(dialog->rect().contains(dialog->m_stHint->geometry()));
             QTest::keyClick(dialog->m_editName, Qt::Key_Return);
         });
-        RunEndOfGame(nullptr, {&records, &store, &sound}, false, 0, engine::Difficulty::Easy, 500);
+        RunEndOfGame(nullptr, {&records, &store, {}, {}}, false, 0, engine::Difficulty::Easy, 500);
         QVERIFY(driver.acted());
 
         // Said before it was stored, in the form that was stored.

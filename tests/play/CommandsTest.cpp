@@ -98,12 +98,12 @@ private slots:
         QVERIFY(rig.ok);
         PlaySome(rig);
 
-        rig.v().OnCommand(command);
+        rig.v().Handle(command);
         const CPuzzle& b = rig.board();
         QCOMPARE(rig.v().settings().Size(), edge - 7);
         QCOMPARE(b.Cols(), edge);
         QCOMPARE(b.Rows(), edge);
-        QCOMPARE(rig.v().TileSize(), tile);
+        QCOMPARE(rig.v().tileSize(), tile);
         QVERIFY(b.IsTournament());  // the board keeps its game type
         QVERIFY(IsNewGame(b));
         QCOMPARE(rig.store.values["size"], std::to_string(edge - 7));
@@ -133,7 +133,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             PlaySome(rig);
             rig.store.values.erase("diff");
-            rig.v().OnCommand(command);
+            rig.v().Handle(command);
             QCOMPARE(engine::Key(rig.v().settings().Difficulty()), value);
             QCOMPARE(engine::Key(rig.board().Difficulty()), value);
             QVERIFY(IsNewGame(rig.board()));
@@ -165,7 +165,7 @@ private slots:
                 s.progress = 42;
             });
             const CPuzzle before = b;
-            rig.v().OnCommand(cmd::TilesetCommand(k));
+            rig.v().Handle(cmd::TilesetCommand(k));
             QCOMPARE(rig.v().settings().Tileset(), k);
             QCOMPARE(b.Tileset(), k);
             QCOMPARE(rig.Pixel(cell.x(), cell.y()), TileColour(b.Cell(3, 3), 10 * k) | 0xFF000000u);
@@ -214,7 +214,7 @@ private slots:
         QVERIFY(rig.ok);
         QList<int> seen;
         for (int i = 0; i < 8; ++i) {
-            rig.v().PressToolbarButton(render::kButtonTileset);
+            rig.v().Handle(input::ToolbarPress{render::kButtonTileset});
             seen << rig.v().settings().Tileset();
         }
         QCOMPARE(seen, (QList<int>{1, 2, 3, 4, 5, 6, 0, 1}));
@@ -227,7 +227,7 @@ private slots:
         rig.MoveAway();
         PlaySome(rig);
         QVERIFY(rig.v().IsCommandChecked(Command::GetHints));
-        rig.v().OnCommand(Command::GetHints);
+        rig.v().Handle(Command::GetHints);
         QCOMPARE(rig.v().settings().HideHints(), 1);
         QCOMPARE(rig.board().HideHints(), 1);
         QCOMPARE(rig.store.values["HintON"], std::string("1"));
@@ -253,7 +253,7 @@ private slots:
         QVERIFY(rig.ok);
         rig.MoveAway();
         PlaySome(rig);
-        rig.v().OnCommand(Command::Tournament);
+        rig.v().Handle(Command::Tournament);
         QCOMPARE(rig.v().settings().GameType(), 1);
         QVERIFY(rig.board().IsTournament());
         QCOMPARE(rig.store.values["TypeOfGame"], std::string("1"));
@@ -286,7 +286,7 @@ private slots:
         QVERIFY(rig.ok);
         PlaySome(rig);
         rig.Edit([](CPuzzle::State& s) { s.level = 4; });
-        rig.v().OnCommand(Command::New);
+        rig.v().Handle(Command::New);
         QVERIFY(IsNewGame(rig.board()));
         QCOMPARE(rig.board().Level(), 0);
         QVERIFY(rig.board().IsTournament());
@@ -340,7 +340,7 @@ private slots:
         const auto stored = rig.store.values;
         for (Command c : {Unknown(-5), Unknown(int(Command::ActualSize) + 1), Unknown(32770),
                           Unknown(99999), Command::Exit, Command::About})
-            rig.v().OnCommand(c);
+            rig.v().Handle(c);
         QCOMPARE(rig.board().Score(), 77);
         QVERIFY(rig.store.values == stored);
     }
@@ -349,7 +349,7 @@ private slots:
     void helpShowsContents() {
         PlayRig rig;
         QVERIFY(rig.ok);
-        rig.v().OnCommand(Command::Help);
+        rig.v().Handle(Command::Help);
         auto helps = rig.w().window()->findChildren<HelpWindow*>();
         QCOMPARE(helps.size(), 1);
         HelpWindow* help = helps.front();
@@ -365,7 +365,7 @@ private slots:
 
         // Following a link and asking again brings the contents back, in the same window.
         help->browser()->setSource(QUrl("qrc:/help/index.html#files"));
-        rig.v().OnCommand(Command::Help);
+        rig.v().Handle(Command::Help);
         QCOMPARE(rig.w().window()->findChildren<HelpWindow*>().size(), 1);
         QCOMPARE(help->browser()->source(), HelpWindow::ContentsUrl());
         help->close();
@@ -387,7 +387,7 @@ private slots:
             }
             modal->close();
         });
-        rig.v().OnCommand(Command::Help);
+        rig.v().Handle(Command::Help);
         Q_INIT_RESOURCE(quorbix_help);
         QCOMPARE(driver.opened, 1);
         QCOMPARE(title, QString("Quorbix"));

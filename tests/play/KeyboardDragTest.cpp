@@ -35,7 +35,7 @@ void Key(PlayRig& rig, Qt::Key key, int times = 1) {
 
 // The keyboard cursor's cell; (-1, -1) while it is hidden.
 QPoint Cursor(PlayRig& rig) {
-    const std::optional<render::Cell> cell = rig.v().Cursor();
+    const std::optional<render::Cell> cell = rig.v().cursor();
     return cell ? QPoint(cell->x, cell->y) : QPoint(-1, -1);
 }
 
@@ -73,7 +73,7 @@ private slots:
         PlayRig rig({{"diff", "1"}});
         QVERIFY(rig.ok);
         QVERIFY(rig.w().hasFocus() || !QGuiApplication::focusWindow());
-        QVERIFY(rig.v().CursorRect().isNull());
+        QVERIFY(rig.v().cursorRect().isNull());
         Key(rig, Qt::Key_Right);
         QCOMPARE(Cursor(rig), QPoint(0, 0));
         Key(rig, Qt::Key_Right, 3);
@@ -86,11 +86,11 @@ private slots:
         QCOMPARE(Cursor(rig), QPoint(6, 6));
         Key(rig, Qt::Key_Left, 10);
         QCOMPARE(Cursor(rig), QPoint(0, 6));
-        QCOMPARE(rig.v().CursorRect(), QRect(80, 105 + 6 * 40, 40, 40));
+        QCOMPARE(rig.v().cursorRect(), QRect(80, 105 + 6 * 40, 40, 40));
 
         rig.MoveAway();
         rig.ClickCell(4, 4);
-        QVERIFY(rig.v().CursorRect().isNull());
+        QVERIFY(rig.v().cursorRect().isNull());
         Key(rig, Qt::Key_Down);
         QCOMPARE(Cursor(rig), QPoint(0, 0));
     }
@@ -140,10 +140,10 @@ private slots:
         Key(rig, Qt::Key_Down);
         Key(rig, Qt::Key_Down, 6);
         Key(rig, Qt::Key_Right);
-        const QRect cell = rig.v().CursorRect();
+        const QRect cell = rig.v().cursorRect();
         QCOMPARE(cell, QRect(120, 345, 40, 40));
         // Blink: the hint frame under the cursor is inverted now.
-        rig.v().Blink();
+        rig.v().Handle(input::Tick{});
         const QImage shown = Shown(rig, cell);
         const QImage drawn = Drawn(rig, cell);
         QCOMPARE(shown.pixel(3, 20) & 0xFFFFFFu, 0xFFFFFFu);   // the ring, left side
@@ -155,9 +155,9 @@ private slots:
 
         Key(rig, Qt::Key_Up);
         QCOMPARE(Shown(rig, cell), Drawn(rig, cell));
-        rig.v().Blink();
+        rig.v().Handle(input::Tick{});
         QCOMPARE(Shown(rig, cell), Drawn(rig, cell));
-        const QRect now = rig.v().CursorRect();
+        const QRect now = rig.v().cursorRect();
         rig.ClickCell(5, 0);  // a click hides it
         QCOMPARE(Shown(rig, now), Drawn(rig, now));
     }
@@ -174,7 +174,7 @@ private slots:
         Key(rig, Qt::Key_Right);
         Key(rig, Qt::Key_Right);
         Key(rig, Qt::Key_Space);
-        QVERIFY(rig.v().CursorRect().isNull());
+        QVERIFY(rig.v().cursorRect().isNull());
         QVERIFY(rig.WaitForRest());
         QCOMPARE(Cursor(rig), QPoint(1, 0));
         QCOMPARE(rig.board().SelX(), 1);
@@ -201,8 +201,8 @@ private slots:
 
         const char* keys[] = {"Ctrl+N", "(S)", "(H)", "(T)", "(Tab)"};
         for (int i = 0; i < 5; ++i)
-            QVERIFY2(ToolbarTip(i, rig.v()).contains(QLatin1String(keys[i])), keys[i]);
-        QVERIFY(ToolbarTip(1, rig.v()).contains(QLatin1String("off: switch it on")));
+            QVERIFY2(ToolbarTip(i, rig.v().settings()).contains(QLatin1String(keys[i])), keys[i]);
+        QVERIFY(ToolbarTip(1, rig.v().settings()).contains(QLatin1String("off: switch it on")));
     }
 
     // A new board never keeps the keyboard cursor off its cells: from the far corner of a 12 x 12
@@ -215,7 +215,7 @@ private slots:
         Key(rig, Qt::Key_Right, 11);
         Key(rig, Qt::Key_Down, 11);
         QCOMPARE(Cursor(rig), QPoint(11, 11));
-        rig.v().OnCommand(cmd::SizeCommand(0));
+        rig.v().Handle(cmd::SizeCommand(0));
         QCOMPARE(rig.board().Cols(), 7);
         QCOMPARE(Cursor(rig), QPoint(6, 6));
         Key(rig, Qt::Key_Space);
@@ -235,7 +235,7 @@ private slots:
         UseBoard(rig);
         QTest::mousePress(&rig.w(), Qt::LeftButton, {}, rig.CellCentre(1, 6));
         rig.WaitForRest();
-        rig.v().OnCommand(cmd::Command::New);
+        rig.v().Handle(cmd::Command::New);
         // The new game happens to hold the same cells: the press's move would be a move on it.
         UseBoard(rig);
         const CPuzzle fresh = rig.board();
@@ -278,7 +278,7 @@ private slots:
         }
         // The button does what it says at once.
         ModalDriver none([](QWidget* modal) { modal->close(); });
-        rig.v().PressToolbarButton(render::kButtonType);
+        rig.v().Handle(input::ToolbarPress{render::kButtonType});
         QCOMPARE(none.opened, 0);
         QCOMPARE(rig.v().settings().GameType(), 0);
     }

@@ -32,6 +32,7 @@
 #include "tests/support/doubles/BitmapOverrides.h"
 #include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/MyQuorbixView.h"
+#include "view/SessionLinks.h"
 
 namespace play_test {
 
@@ -100,6 +101,8 @@ public:
         services.savedGame = std::move(savedGame);
         services.clock = &TestClock;
         view = std::make_unique<CMyQuorbixView>(services);
+        // What the main frame connects: the dialogs, closing and the sounds.
+        ConnectSession(view->session(), *view, services);
         view->OnCreate();
         view->show();
         ok = QTest::qWaitForWindowExposed(view.get());
@@ -145,7 +148,7 @@ public:
 
     // Pixel centre of a cell of the board.
     QPoint CellCentre(int x, int y) const {
-        return test_support::CellCentre(x, y, view->session().TileSize());
+        return test_support::CellCentre(x, y, view->session().tileSize());
     }
 
     // Real input through the window system's events.

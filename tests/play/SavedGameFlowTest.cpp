@@ -127,7 +127,7 @@ private slots:
         PlayRig rig(kHard, 768, 0, folder.kept);
         PlayATurn(rig);
         QVERIFY(folder.Kept(rig));
-        rig.w().OnCommand(cmd::Command::New);
+        rig.w().session().Handle(cmd::Command::New);
         QVERIFY(!folder.Kept(rig));
 
         PlayATurn(rig);
@@ -140,7 +140,7 @@ private slots:
 
         PlayATurn(rig);
         QVERIFY(folder.Kept(rig));
-        rig.w().OnCommand(cmd::SizeCommand(1));
+        rig.w().session().Handle(cmd::SizeCommand(1));
         QVERIFY(!folder.Kept(rig));
     }
 

@@ -189,7 +189,7 @@ private slots:
         QVERIFY(rig.Busy());
         QCOMPARE(order, (std::vector<int>{0, 1}));  // the swap and the first clearing
 
-        rig.w().OnCommand(cmd::TilesetCommand(6));
+        rig.w().session().Handle(cmd::TilesetCommand(6));
         rig.Press(rig.CellCentre(3, 3));
         QCOMPARE(rig.v().settings().Tileset(), 3);
         QVERIFY(rig.WaitForRest());
@@ -211,14 +211,14 @@ private slots:
     void ticksDuringATurnBecomeOne() {
         PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
         QVERIFY(StartChainTurn(rig));
-        rig.v().Blink();
-        rig.v().Blink();
+        rig.v().Handle(input::Tick{});
+        rig.v().Handle(input::Tick{});
         QVERIFY(rig.WaitForRest());
         const QImage blinked = rig.v().surface().image().copy();
         rig.Redraw();  // the frames as drawn, not inverted
         QVERIFY(rig.board().CountMoves() > 0);
         QVERIFY(rig.v().surface().image() != blinked);
-        rig.v().Blink();
+        rig.v().Handle(input::Tick{});
         QCOMPARE(rig.v().surface().image(), blinked);
     }
 
@@ -346,12 +346,12 @@ private slots:
         rig.Press(rig.CellCentre(4, 4));
         QTest::keyClick(&rig.w(), Qt::Key_Right);
         QTest::keyClick(&rig.w(), Qt::Key_Space);
-        rig.v().OnCommand(cmd::TilesetCommand(2));
+        rig.v().Handle(cmd::TilesetCommand(2));
         QVERIFY(rig.WaitForRest());
         QCOMPARE(driver.opened, 1);
         QCOMPARE(rig.board().Score(), 0);  // the new game
         QVERIFY(!rig.board().HasSelection());
-        QVERIFY(rig.v().CursorRect().isNull());
+        QVERIFY(rig.v().cursorRect().isNull());
         QCOMPARE(rig.v().settings().Tileset(), 2);
     }
 
@@ -362,9 +362,9 @@ private slots:
         QVERIFY(rig.ok);
         QVERIFY(ReadyTheLastTurn(rig));
         ModalDriver driver([&rig](QWidget* modal) {
-            rig.v().Blink();
-            rig.v().Blink();
-            rig.v().Blink();
+            rig.v().Handle(input::Tick{});
+            rig.v().Handle(input::Tick{});
+            rig.v().Handle(input::Tick{});
             modal->close();
         });
         rig.ClickCell(2, 6);

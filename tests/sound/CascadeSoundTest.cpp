@@ -16,6 +16,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/MyQuorbixView.h"
+#include "view/SessionLinks.h"
 
 using namespace std::chrono_literals;
 using platform::SoundId;
@@ -77,6 +78,7 @@ private slots:
         services.frameHoldMs = timing::kFrameHoldMs;
         services.clock = &test_support::TestClock;
         CMyQuorbixView view(services);
+        ConnectSession(view.session(), view, services);
         view.OnCreate();
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -84,7 +86,7 @@ private slots:
         CPuzzle board = test_support::FreshBoard(session.board(), test_support::kChainBoard, 6);
         board.Select(1, 6);
         session.LoadBoard(board);
-        const QPoint target = test_support::CellCentre(0, 6, session.TileSize());
+        const QPoint target = test_support::CellCentre(0, 6, session.tileSize());
         const std::time_t clock =
             test_support::FindClock(board, 0, 6, 0, [](const test_support::TurnOutcome& o) {
                 return o.clears == 3 && o.end == TurnEnd::Continue;
@@ -99,7 +101,7 @@ private slots:
         });
         pulserig::Recorder recorder(*server);
         QVERIFY2(recorder.Running(), recorder.Error().c_str());
-        session.OnLButtonDown(target.x(), target.y());
+        session.Handle(input::Press{target.x(), target.y()});
         QVERIFY(QTest::qWaitFor([&] { return !session.turns().IsBusy(); }, 10000));
         QCOMPARE(sound.starts.size(), std::size_t{3});
         QCOMPARE(clearingFrames.size(), std::size_t{3});

@@ -143,7 +143,7 @@ private slots:
         for (Command n : {cmd::SizeCommand(0), cmd::SizeCommand(2), Command::Easy, Command::Middle,
                           cmd::TilesetCommand(6), cmd::TilesetCommand(4), Command::GetHints,
                           Command::Simple, Command::Tournament})
-            QCOMPARE(frame.action(n)->isChecked(), view->IsCommandChecked(n));
+            QCOMPARE(frame.action(n)->isChecked(), view->session().IsCommandChecked(n));
     }
 
     // No maximise button and a size the player cannot change; Exit closes at once.

@@ -13,6 +13,7 @@
 #include "tests/support/doubles/MemorySettingsStore.h"
 #include "view/Commands.h"
 #include "view/MyQuorbixView.h"
+#include "view/SessionLinks.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ private slots:
         QCOMPARE(settings.HideHints(), 0);
         QCOMPARE(settings.Tileset(), 4);
         QCOMPARE(settings.GameType(), 0);
-        QCOMPARE(view.session().TileSize(), 40);
+        QCOMPARE(view.session().tileSize(), 40);
         QVERIFY(m_sound.isEnabled());
         const CPuzzle& board = view.session().board();
         QCOMPARE(board.Cols(), 7);
@@ -76,6 +77,7 @@ private slots:
         m_store.values = {{"NTexture", "2"}, {"size", "3"},   {"diff", "1"},
                           {"musicon", "1"},  {"HintON", "1"}, {"TypeOfGame", "1"}};
         CMyQuorbixView view(Services());
+        ConnectSession(view.session(), view, Services());  // the sound follows the session
         view.OnCreate();
         QCOMPARE(view.session().settings().Tileset(), 2);
         QCOMPARE(view.session().settings().SoundOff(), 1);
@@ -117,7 +119,7 @@ private slots:
         m_store.values = {{"size", size.toStdString()}};
         CMyQuorbixView view(Services());
         view.OnCreate();
-        QCOMPARE(view.session().TileSize(), tile);
+        QCOMPARE(view.session().tileSize(), tile);
     }
 
     // The main window's client area is (W + 4) T x H T + 115, the view 4 pixels smaller inside
@@ -148,10 +150,10 @@ private slots:
         // height chooses the tile size: 600 pixels give 30-pixel tiles to the two largest boards.
         for (int from : {5, 0}) {
             m_screenHeight = 768;
-            view->OnCommand(cmd::SizeCommand(from));
+            view->session().Handle(cmd::SizeCommand(from));
             m_screenHeight = tile == 30 ? 600 : 768;
-            view->OnCommand(cmd::SizeCommand(size));
-            QCOMPARE(view->session().TileSize(), tile);
+            view->session().Handle(cmd::SizeCommand(size));
+            QCOMPARE(view->session().tileSize(), tile);
             QCOMPARE(frame.centralWidget()->size(), client);
             QCOMPARE(view->size(), client - QSize(4, 4));
             QCOMPARE(view->surface().width(), client.width() - 4);
@@ -204,9 +206,9 @@ private slots:
         CMyQuorbixView* view = frame.view();
         view->session().LoadBoard(CPuzzle(view->session().board()));  // drawn afresh
         const auto visible = Pixels(view->surface());
-        view->session().Blink();
+        view->session().Handle(input::Tick{});
         QCOMPARE(Pixels(view->surface()) != visible, blinks);
-        view->session().Blink();
+        view->session().Handle(input::Tick{});
         QVERIFY(Pixels(view->surface()) == visible);
     }
 

@@ -73,7 +73,7 @@ class TestZoom : public QObject {
     // What a zoom must leave true of the window on its screen.
     static void CheckShown(CMainFrame& frame, int edge, int zoom) {
         CMyQuorbixView& view = *frame.view();
-        QCOMPARE(view.Zoom(), zoom);
+        QCOMPARE(view.zoom(), zoom);
         QCOMPARE(view.size(), ZoomedView(edge, zoom));
         // The game draws at its own size, at the screen's ratio times the zoom.
         const QSize game = ZoomedView(edge, 100);
@@ -113,14 +113,14 @@ private slots:
         while (in->isEnabled() && steps.size() < 6) {
             in->trigger();
             QCoreApplication::processEvents();
-            const int zoom = frame->view()->Zoom();
+            const int zoom = frame->view()->zoom();
             steps << zoom;
             CheckShown(*frame, 7, zoom);
             QCOMPARE(m_store.values["Zoom"], std::to_string(zoom));
         }
         QCOMPARE(steps, (QList<int>{125, 150, 200, 250}));
-        frame->view()->OnCommand(cmd::Command::ZoomIn);
-        QCOMPARE(frame->view()->Zoom(), 250);
+        frame->view()->session().Handle(cmd::Command::ZoomIn);
+        QCOMPARE(frame->view()->zoom(), 250);
         QCOMPARE(m_store.values["Zoom"], "250");
 
         frame->activateWindow();
@@ -193,9 +193,9 @@ private slots:
             frame->action(cmd::Command::ZoomIn)->trigger();
             QCoreApplication::processEvents();
             QVERIFY2(area.contains(frame->frameGeometry()),
-                     qPrintable(QStringLiteral("zoom %1").arg(frame->view()->Zoom())));
+                     qPrintable(QStringLiteral("zoom %1").arg(frame->view()->zoom())));
         }
-        QCOMPARE(frame->view()->Zoom(), 200);
+        QCOMPARE(frame->view()->zoom(), 200);
         QCOMPARE(frame->frameGeometry().bottom(), area.bottom());
         const QPoint corner = frame->pos();
         frame->action(cmd::Command::ActualSize)->trigger();
@@ -221,7 +221,7 @@ private slots:
         auto frame = Open(ScreenNamed(qPrintable(screen)));
         QVERIFY(frame);
         CMyQuorbixView& view = *frame->view();
-        QCOMPARE(view.Zoom(), zoom);
+        QCOMPARE(view.zoom(), zoom);
         const auto onScreen = [zoom](int x, int y) {
             return QPoint(x * zoom / 100, y * zoom / 100);
         };
@@ -264,7 +264,7 @@ private slots:
         view.OnCreate();
         view.session().RequestLayout();
         view.session().LayOut();  // the window fit that fixes the zoom shown
-        QCOMPARE(view.Zoom(), zoom);
+        QCOMPARE(view.zoom(), zoom);
         for (int edge : {render::CellLeft(3, 40), render::kBoardTop, 1, 437}) {
             const int widgetEdge = ZoomedLength(edge, zoom);
             QCOMPARE(view.ToGame(QPointF(widgetEdge, widgetEdge)), QPoint(edge, edge));
