@@ -103,7 +103,8 @@ def tile_of(cell_name):
 # ---- the game on the bus ---------------------------------------------------------------------
 
 class Game:
-    def __init__(self, program, home, saved=None, settings=None):
+    def __init__(self, program, home, saved=None, settings=None, environment=None,
+                 view_name="Quorbix board"):
         self.home = home
         for sub in ("config", "data", "state/quorbix", "cwd"):
             os.makedirs(os.path.join(home, sub), exist_ok=True)
@@ -118,7 +119,7 @@ class Game:
                     f.write(f"{key}={value}\n")
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"),
-                   XDG_STATE_HOME=os.path.join(home, "state"))
+                   XDG_STATE_HOME=os.path.join(home, "state"), **(environment or {}))
         self.events = []
         self.listener = pyatspi.Registry
         self.listener.registerEventListener(
@@ -128,7 +129,7 @@ class Game:
         self.process = subprocess.Popen([program], env=env, cwd=os.path.join(home, "cwd"))
         self.app = self.wait_for(self._find_app, 20, "the game on the accessibility bus")
         self.view = self.wait_for(
-            lambda: self.find(lambda o: o.getRoleName() == "panel" and o.name == "Quorbix board"),
+            lambda: self.find(lambda o: o.getRoleName() == "panel" and o.name == view_name),
             10, "the game's view on the bus")
         self.focus_window()
         self.wait_for(lambda: self.view.getState().contains(pyatspi.STATE_FOCUSED), 10,
