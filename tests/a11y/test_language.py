@@ -119,8 +119,8 @@ def main():
         buttons = [o.name for o in game.view if o.getRoleName() == "push button"]
         check(buttons == words["buttons"], f"the toolbar's buttons: {buttons}")
 
-        # Cursor to (1, 0), select it, try (2, 0), which makes no line, back, down to (1, 1),
-        # swap: a line of three. Each step waits for what the game says on the bus.
+        # Cursor to (1, 0), select it, try (2, 0), which makes no line, then (1, 1) below the
+        # selection: a line of three. Each step waits for what the game says on the bus.
         game.key("Right", 0.8)
         game.key("Right", 0.8)
         mark = game.mark()
@@ -132,9 +132,6 @@ def main():
         game.key("space", 0.8)
         check(game.notice(mark) == words["refused"], "the refused swap said in the language")
         game.key("Left", 0.8)
-        mark = game.mark()
-        game.key("space", 0.8)
-        game.notice(mark)
         game.key("Down", 0.8)
         mark = game.mark()
         game.key("space", 0.8)
