@@ -109,9 +109,13 @@ def main():
         said = game.notice(mark)
         m = re.fullmatch(r"(\d+) points\. Score (\d+), (\d+) moves? left\.", said)
         check(m and int(m.group(2)) == 40 + int(m.group(1)), f"the turn's text: {said!r}")
-        renamed = game.since(mark, "object:property-change:accessible-name", "table cell")
-        check(len(renamed) >= 3, f"the cleared cells report new names ({len(renamed)})")
+        # The cells take their new names as the cascade ends, well after the turn's text: the
+        # board has settled once the game is kept again, as a reader's next key would find it.
         game.wait_for(lambda: os.path.exists(saved_path), 10, "the game kept after the turn")
+        game.wait_for(
+            lambda: len(game.since(mark, "object:property-change:accessible-name",
+                                   "table cell")) >= 3,
+            10, "the cleared cells to report new names")
         tileset, score, grid = read_saved(saved_path)
         check(score == int(m.group(2)), "the score said is the game's")
         board = game.board()
