@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace settings {
 
@@ -130,6 +131,52 @@ QString DefaultStateFolder() {
 SavedGameStore::SavedGameStore(QString folder, Report report)
     : m_folder(std::move(folder)), m_report(std::move(report)) {}
 
+SavedGameStore::~SavedGameStore() {
+    if (m_lockFd >= 0) {
+        ::close(m_lockFd);
+    }
+}
+
+SavedGameStore::SavedGameStore(SavedGameStore&& other) noexcept
+    : m_folder(std::move(other.m_folder)),
+      m_report(std::move(other.m_report)),
+      m_lockFd(std::exchange(other.m_lockFd, -1)),
+      m_bGuest(other.m_bGuest) {}
+
+bool SavedGameStore::ClaimGame() {
+    if (m_lockFd >= 0) {
+        return true;
+    }
+    if (const QString why = MakeFolder(m_folder); !why.isEmpty()) {
+        return true;  // nothing can be kept here anyway; Save says why
+    }
+    const QByteArray local = QFile::encodeName(m_folder + QLatin1Char('/') + kLockName);
+    const int fd = ::open(local.constData(), O_RDWR | O_CREAT | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return true;
+    }
+    // A lock of the open file itself where the system has them, so two stores of one process
+    // exclude each other as two processes do; never waited for.
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    int result = ::fcntl(fd, F_OFD_SETLK, &lock);
+    if (result != 0 && errno == EINVAL) {
+        result = ::fcntl(fd, F_SETLK, &lock);
+    }
+    if (result == 0) {
+        m_lockFd = fd;
+        return true;
+    }
+    const int error = errno;
+    ::close(fd);
+    if (error == EAGAIN || error == EACCES) {
+        m_bGuest = true;
+        return false;
+    }
+    return true;
+}
+
 QString SavedGameStore::path() const {
     return m_folder + QLatin1Char('/') + QLatin1String(kFileName);
 }
@@ -138,9 +185,26 @@ QString SavedGameStore::asidePath() const {
     return m_folder + QLatin1Char('/') + QLatin1String(kAsideName);
 }
 
+QString SavedGameStore::asidePath(const engine::SavedGameSettings& settings) const {
+    // game-9x9-1-t.sav: the board's edge, the difficulty index 0..2, simple or tournament.
+    const int edge = settings.sizeIndex + 7;
+    return m_folder + QStringLiteral("/game-%1x%1-%2-%3.sav")
+                          .arg(edge)
+                          .arg(settings.difficulty + 1)
+                          .arg(settings.gameType != 0 ? QLatin1Char('t') : QLatin1Char('s'));
+}
+
+bool SavedGameStore::HasMoves(const CPuzzle& puzzle) {
+    return puzzle.GetScore() > 0 || puzzle.GetLevel() > 0;
+}
+
 void SavedGameStore::Tell(const QString& what) const {
+    Tell(path(), what);
+}
+
+void SavedGameStore::Tell(const QString& file, const QString& what) const {
     const std::string line =
-        QStringLiteral("quorbix: saved game %1: %2").arg(path(), what).toStdString();
+        QStringLiteral("quorbix: saved game %1: %2").arg(file, what).toStdString();
     if (m_report) {
         m_report(line);
     } else {
@@ -149,6 +213,9 @@ void SavedGameStore::Tell(const QString& what) const {
 }
 
 bool SavedGameStore::Save(const CPuzzle& puzzle, const engine::SavedGameSettings& settings) {
+    if (m_bGuest) {
+        return true;  // the other copy's game is not written over; this one is not kept
+    }
     engine::SavedGameBytes bytes;
     if (!engine::EncodeSavedGame(puzzle, settings, bytes)) {
         Tell(QStringLiteral("not saved: the game's state cannot be restored as it stands"));
@@ -168,22 +235,32 @@ bool SavedGameStore::Save(const CPuzzle& puzzle, const engine::SavedGameSettings
 
 SavedGameStore::LoadOutcome SavedGameStore::Load(CPuzzle& puzzle,
                                                  engine::SavedGameSettings& settings) {
+    return LoadFrom(path(), puzzle, settings, true);
+}
+
+SavedGameStore::LoadOutcome SavedGameStore::LoadFrom(const QString& file, CPuzzle& puzzle,
+                                                     engine::SavedGameSettings& settings,
+                                                     bool tell) {
+    const auto refused = [&](const QString& why) {
+        if (tell) {
+            Tell(file, why);
+        }
+        return LoadOutcome::Refused;
+    };
     // Opened without waiting (a FIFO in its place must not hold up the start) and read only
     // when it is a regular file of a saved game's size at most.
-    const QByteArray local = QFile::encodeName(path());
+    const QByteArray local = QFile::encodeName(file);
     const int fd = ::open(local.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) {
             return LoadOutcome::Missing;
         }
-        Tell(QStringLiteral("cannot be read: %1").arg(SystemReason(errno)));
-        return LoadOutcome::Refused;
+        return refused(QStringLiteral("cannot be read: %1").arg(SystemReason(errno)));
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        Tell(QStringLiteral("cannot be read: it is not a regular file"));
-        return LoadOutcome::Refused;
+        return refused(QStringLiteral("cannot be read: it is not a regular file"));
     }
     std::uint8_t buffer[engine::kSavedGameMaxBytes + 1];
     std::size_t got = 0;
@@ -203,43 +280,83 @@ SavedGameStore::LoadOutcome SavedGameStore::Load(CPuzzle& puzzle,
     }
     ::close(fd);
     if (error != 0) {
-        Tell(QStringLiteral("cannot be read: %1").arg(SystemReason(error)));
-        return LoadOutcome::Refused;
+        return refused(QStringLiteral("cannot be read: %1").arg(SystemReason(error)));
     }
     const engine::SavedGameError fault =
         engine::DecodeSavedGame(std::span<const std::uint8_t>(buffer, got), puzzle, settings);
     if (fault != engine::SavedGameError::None) {
-        Tell(QStringLiteral("not restored: %1").arg(QString::fromLatin1(engine::Describe(fault))));
-        return LoadOutcome::Refused;
+        return refused(
+            QStringLiteral("not restored: %1").arg(QString::fromLatin1(engine::Describe(fault))));
     }
     return LoadOutcome::Loaded;
 }
 
 bool SavedGameStore::RestoreMatching(const engine::SavedGameSettings& current, CPuzzle& puzzle) {
+    if (m_bGuest) {
+        return false;
+    }
     CPuzzle saved = puzzle;
     engine::SavedGameSettings settings;
     switch (Load(saved, settings)) {
         case LoadOutcome::Missing:
-            return false;
+            break;
         case LoadOutcome::Refused:
             SetAside();
-            return false;
+            break;
         case LoadOutcome::Loaded:
+            if (settings.sizeIndex == current.sizeIndex &&
+                settings.difficulty == current.difficulty &&
+                settings.gameType == current.gameType) {
+                puzzle = saved;
+                return true;
+            }
+            Park(saved, settings);
             break;
     }
-    if (settings.sizeIndex != current.sizeIndex || settings.difficulty != current.difficulty ||
+
+    // A game set aside earlier for these settings comes back, and is the saved game again.
+    const QString slot = asidePath(current);
+    CPuzzle waiting = puzzle;
+    if (LoadFrom(slot, waiting, settings, true) != LoadOutcome::Loaded ||
+        settings.sizeIndex != current.sizeIndex || settings.difficulty != current.difficulty ||
         settings.gameType != current.gameType) {
-        Tell(
-            QStringLiteral("not restored: it is of another board size, difficulty or game "
-                           "type; set aside"));
-        SetAside();
         return false;
     }
-    puzzle = saved;
+    const QByteArray from = QFile::encodeName(slot);
+    const QByteArray to = QFile::encodeName(path());
+    if (::rename(from.constData(), to.constData()) != 0) {
+        Tell(slot, QStringLiteral("cannot be restored: %1").arg(SystemReason(errno)));
+        return false;
+    }
+    puzzle = waiting;
     return true;
 }
 
+void SavedGameStore::Park(const CPuzzle& saved, const engine::SavedGameSettings& settings) {
+    const QString slot = asidePath(settings);
+    if (!HasMoves(saved)) {
+        // A new board nobody has moved on is worth nothing beside a game with moves.
+        CPuzzle there = saved;
+        engine::SavedGameSettings thereSettings;
+        if (LoadFrom(slot, there, thereSettings, false) == LoadOutcome::Loaded && HasMoves(there)) {
+            Remove();
+            return;
+        }
+    }
+    Tell(QStringLiteral("not restored: it is of another board size, difficulty or game type; "
+                        "set aside as %1")
+             .arg(slot));
+    const QByteArray from = QFile::encodeName(path());
+    const QByteArray to = QFile::encodeName(slot);
+    if (::rename(from.constData(), to.constData()) != 0 && errno != ENOENT) {
+        Tell(QStringLiteral("cannot be set aside: %1").arg(SystemReason(errno)));
+    }
+}
+
 void SavedGameStore::SetAside() {
+    if (m_bGuest) {
+        return;
+    }
     const QByteArray from = QFile::encodeName(path());
     const QByteArray to = QFile::encodeName(asidePath());
     if (::rename(from.constData(), to.constData()) != 0 && errno != ENOENT) {
@@ -248,6 +365,9 @@ void SavedGameStore::SetAside() {
 }
 
 bool SavedGameStore::Remove() {
+    if (m_bGuest) {
+        return true;
+    }
     const QByteArray local = QFile::encodeName(path());
     if (::unlink(local.constData()) != 0 && errno != ENOENT) {
         Tell(QStringLiteral("cannot be removed: %1").arg(SystemReason(errno)));

@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(next.board().Cols(), 9);
         QCOMPARE(next.board().GetScore(), 0);
         QVERIFY(!folder.Exists());
-        QVERIFY(QFile::exists(folder.store.asidePath()));
+        QVERIFY(QFile::exists(folder.store.asidePath({1, 0, 1, 4})));
         QCOMPARE(folder.lines.size(), std::size_t{1});
     }
 
