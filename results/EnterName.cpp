@@ -54,6 +54,19 @@ QString CleanStoredName(const QString& name) {
     return clean;
 }
 
+// The stored name as the field offers it. Older runs kept the name padded with leading blanks
+// to ten characters, as the record files hold it; that padding is not the player's and goes.
+QString OfferedName(const QString& stored) {
+    if (stored.size() != CEnterName::kMaxNameChars || !stored.startsWith(QLatin1Char(' '))) {
+        return stored;
+    }
+    qsizetype first = 0;
+    while (first < stored.size() && stored.at(first) == QLatin1Char(' ')) {
+        ++first;
+    }
+    return stored.mid(first);
+}
+
 }  // namespace
 
 bool IsNameChar(char32_t ch) {
@@ -68,7 +81,7 @@ CEnterName::CEnterName(int result, settings::ISettingsStore* store, platform::IS
     : QDialog(parent), m_nResult(result), m_pStore(store), m_pSound(sound) {
     if (m_pStore != nullptr) {
         if (auto stored = m_pStore->read(settings::kName)) {
-            m_strName = CleanStoredName(QString::fromStdString(*stored));
+            m_strName = OfferedName(CleanStoredName(QString::fromStdString(*stored)));
         }
     }
 
@@ -141,13 +154,12 @@ void CEnterName::accept() {
 }
 
 QString CEnterName::GetName() {
-    while (m_strName.size() < kMaxNameChars) {
-        m_strName.prepend(QLatin1Char(' '));
-    }
+    // The setting keeps the name as typed, so the next dialog offers it as the player wrote
+    // it; only the record file's entry is padded.
     if (m_pStore != nullptr) {
         m_pStore->write(settings::kName, m_strName.toStdString());
     }
-    return m_strName;
+    return m_strName.rightJustified(kMaxNameChars, QLatin1Char(' '));
 }
 
 void CEnterName::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 // The name dialog: asks for the player's name when a result enters the best results. It plays
 // "WIN" when it opens, offers the last name confirmed, and on OK hands back the name padded
-// with leading blanks to ten characters, which it also keeps as the setting `Name`.
+// with leading blanks to ten characters for the record file; the setting `Name` keeps it as
+// typed.
 #pragma once
 
 #include <QDialog>
@@ -34,7 +35,7 @@ public:
                QWidget* parent = nullptr);
 
     // The confirmed name with leading blanks up to ten characters (a longer one is never cut);
-    // stores it as the setting `Name`. Meant for after exec() returned Accepted.
+    // stores it as typed as the setting `Name`. Meant for after exec() returned Accepted.
     QString GetName();
 
     // OK and Enter: a name of more than ten characters is refused with a warning and the dialog
