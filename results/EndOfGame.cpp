@@ -1,6 +1,8 @@
 #include "results/EndOfGame.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <string>
 
 #include "platform/Sound.h"
@@ -19,14 +21,22 @@ void Play(const EndOfGameServices& services, platform::SoundId id) {
     }
 }
 
-// Tells the player that the result could not be kept, with the file and the reason.
+// The record file's path and the reason go to stderr for whoever looks into it; the player is
+// told in words (a path can be wider than the game's window).
+void LogFault(const RecordFault& fault) {
+    std::fprintf(stderr, "quorbix: best results not saved to %s: %s\n", fault.path.c_str(),
+                 fault.Reason().c_str());
+}
+
+// Tells the player that the result could not be kept, and why.
 void TellNotSaved(QWidget* parent, const RecordFault& fault, std::int32_t result) {
+    LogFault(fault);
     const QString text =
-        QStringLiteral(
-            "Your result of %1 could not be saved.\n\nThe record file \"%2\" cannot "
-            "be written: %3.")
+        QCoreApplication::translate("EndOfGame",
+                                    "Your result of %1 could not be saved.\nThe best results "
+                                    "file cannot be written:\n%2.")
             .arg(result)
-            .arg(QString::fromLocal8Bit(fault.path), QString::fromLocal8Bit(fault.Reason()));
+            .arg(QString::fromLocal8Bit(fault.Reason()));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text, QMessageBox::Ok, parent);
     box.exec();
 }
@@ -34,12 +44,14 @@ void TellNotSaved(QWidget* parent, const RecordFault& fault, std::int32_t result
 // Another program keeps the record file locked: the player may try again once it is free, or
 // give the result up. True for Retry.
 bool AskRetry(QWidget* parent, const RecordFault& fault, std::int32_t result) {
+    LogFault(fault);
     const QString text =
-        QStringLiteral(
-            "Your result of %1 cannot be saved now.\n\nThe record file \"%2\" cannot be "
-            "written: %3.\n\nRetry when it is free, or Cancel to give up the result.")
+        QCoreApplication::translate("EndOfGame",
+                                    "Your result of %1 cannot be saved now.\nThe best results "
+                                    "file cannot be written:\n%2.\n\nRetry when it is free,\n"
+                                    "or Cancel to give up the result.")
             .arg(result)
-            .arg(QString::fromLocal8Bit(fault.path), QString::fromLocal8Bit(fault.Reason()));
+            .arg(QString::fromLocal8Bit(fault.Reason()));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text,
                     QMessageBox::Retry | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Retry);
