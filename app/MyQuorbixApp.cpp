@@ -2,10 +2,15 @@
 #include "QuorbixVersion.h"
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
 
 #include "app/MainFrame.h"
+#include "app/OrderlyClose.h"
 #include "platform/Bitmaps.h"
 #include "platform/Timings.h"
 
@@ -43,7 +48,17 @@ bool CMyQuorbixApp::InitInstance() {
     services.store = m_pStore.get();
     services.sound = m_pSound.get();
     services.savedGame = std::make_shared<settings::SavedGameStore>();
+    // The first copy of the game owns the unfinished game while it runs; a second one plays a
+    // new game of its own and keeps nothing over the first's.
+    m_bSecondCopy = !services.savedGame->ClaimGame();
     m_pMainFrame = std::make_unique<CMainFrame>(services);
+    // A signal or the desktop's logout closes the game as its window's close does.
+    m_pOrderlyClose = std::make_unique<COrderlyClose>(m_pMainFrame.get());
+    m_pOrderlyClose->CatchSignals();
+#ifndef QT_NO_SESSIONMANAGER
+    connect(this, &QGuiApplication::commitDataRequest, m_pOrderlyClose.get(),
+            [this](QSessionManager&) { m_pOrderlyClose->Begin(); });
+#endif
     // The window system still has to put the first frame on the screen after it is painted, and
     // on a machine with two cores the sound library's loading competed with it: they wait a
     // moment longer, far less than any turn can take to be played.
@@ -70,4 +85,18 @@ void CMyQuorbixApp::AfterFirstFrame() {
     if (!icon.isNull())
         setWindowIcon(icon);
     m_pSound->Attach(&platform::CreateSystemSound);
+    if (m_bSecondCopy)
+        TellSecondCopy();
+}
+
+void CMyQuorbixApp::TellSecondCopy() {
+    // Not modal: the new game may be played at once.
+    auto* box = new QMessageBox(
+        QMessageBox::NoIcon, QStringLiteral("Quorbix"),
+        tr("Quorbix is already running and keeps your unfinished game.\n\nThis copy plays "
+           "a new game, which is not kept when you close it."),
+        QMessageBox::Ok, m_pMainFrame.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
