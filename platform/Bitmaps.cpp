@@ -19,6 +19,7 @@ struct Entry {
     Bitmap bitmap;                                    // 1x
     std::optional<QImage> drawn[res::kMaxScale + 1];  // [2], [3]; nullopt: not looked for yet
     std::map<long long, QImage> atScale;              // by scale x 1000
+    bool overridden = false;                          // larger pictures installed by a test
 };
 
 // Every picture asked for so far, including the failures (as null bitmaps), so each resource is
@@ -164,10 +165,21 @@ void Bitmaps::Override(int resourceId, QImage image, int scale) {
         e.drawn[scale] = Decode(image);
         e.drawn[scale]->setDevicePixelRatio(scale);
     }
+    e.overridden = true;
 }
 
 void Bitmaps::Forget() {
     Cache().clear();
+}
+
+void Bitmaps::ReleaseLarger() {
+    for (auto& [id, e] : Cache()) {
+        e.atScale.clear();
+        if (e.overridden)
+            continue;
+        for (std::optional<QImage>& slot : e.drawn)
+            slot.reset();
+    }
 }
 
 }  // namespace platform

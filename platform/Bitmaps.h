@@ -65,6 +65,11 @@ public:
     // beside it. Forget drops every cached and installed picture.
     static void Override(int resourceId, QImage image, int scale = 1);
     static void Forget();
+
+    // Gives back every picture drawn or scaled for a ratio above 1 (the 1x pictures stay): a
+    // game back at a ratio of 1 draws from none of them, and they are loaded again should the
+    // ratio grow once more. Pictures installed by Override stay.
+    static void ReleaseLarger();
 };
 
 }  // namespace platform
