@@ -63,6 +63,8 @@ void CGameSession::OnCreate() {
         // The tileset is the one chosen now; the board keeps everything else it was saved with.
         m_puzzle.SetTileset(m_settings.Tileset());
         m_puzzle.SetHideHints(static_cast<short>(m_settings.HideHints()));
+        // A game brought back with points or levels won is a game with moves made.
+        m_bMoved = settings::SavedGameStore::HasMoves(m_puzzle);
     } else {
         NewBoard();
     }
@@ -180,6 +182,8 @@ void CGameSession::Hold(CTurnPlayer::Input::Kind kind, int a, int b) {
 }
 
 void CGameSession::RunHeld() {
+    // The turn's held input runs now: a game-type key held from here on is a new one.
+    m_bGameTypeKeyHeld = false;
     if (m_player.TakeTick())
         Blink();
     CTurnPlayer::Input input;
@@ -258,6 +262,13 @@ void CGameSession::OnLButtonUp(int x, int y) {
 
 void CGameSession::OnKey(Key key) {
     if (m_player.IsBusy()) {
+        // The game-type key pressed again while tiles fall acts once: a second press would
+        // switch straight back once the first has started a new game.
+        if (key == Key::GameType) {
+            if (m_bGameTypeKeyHeld)
+                return;
+            m_bGameTypeKeyHeld = true;
+        }
         Hold(CTurnPlayer::Input::Kind::Key, static_cast<int>(key));
         return;
     }

@@ -213,9 +213,10 @@ private:
 
     int m_nTileSize = 40;
     bool m_bLayoutPending = true;
-    int m_nShownZoom = 100;          // shown since the last window fit
-    bool m_bPainting = false;        // inside the window's paint: the paint itself presents
-    bool m_bCreated = false;         // OnCreate has made the first board
-    bool m_bMoved = false;           // a move has been made in the game in play
-    bool m_bCloseAfterTurn = false;  // the window closes once the turn being played is over
+    int m_nShownZoom = 100;           // shown since the last window fit
+    bool m_bPainting = false;         // inside the window's paint: the paint itself presents
+    bool m_bCreated = false;          // OnCreate has made the first board
+    bool m_bMoved = false;            // a move has been made in the game in play
+    bool m_bGameTypeKeyHeld = false;  // a game-type key waits for the turn's end
+    bool m_bCloseAfterTurn = false;   // the window closes once the turn being played is over
 };

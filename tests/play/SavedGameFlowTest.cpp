@@ -4,6 +4,8 @@
 // a new board and one line.
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -102,6 +104,31 @@ private slots:
         QVERIFY(b.IsTournament());
         QCOMPARE(Screen(next), before);
         QVERIFY(folder.lines.empty());
+    }
+
+    // A game brought back with points won is a game with moves made: T asks before it gives
+    // it up, and No keeps it (as it is kept on disk).
+    void gameTypeKeyAsksForARestoredGame() {
+        Folder folder;
+        int score = 0;
+        {
+            PlayRig rig(kHard, 768, 0, folder.kept);
+            PlayATurn(rig);
+            score = rig.board().GetScore();
+            QVERIFY(score > 0);
+        }
+        PlayRig next(kHard, 768, 0, folder.kept);
+        QCOMPARE(next.board().GetScore(), score);
+        ModalDriver driver([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            box->button(QMessageBox::No)->click();
+        });
+        QTest::keyClick(&next.w(), Qt::Key_T);
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(next.v().settings().GameType(), 1);
+        QCOMPARE(next.board().GetScore(), score);
+        QVERIFY(folder.Kept(next));
     }
 
     // A saved game of another board size is not played: a new board, the file set aside.
