@@ -42,12 +42,14 @@ CMyQuorbixApp::~CMyQuorbixApp() = default;
 
 bool CMyQuorbixApp::InitInstance() {
     // Arguments (a file name, say) change nothing: the game has no document to open.
-    m_pStore = settings::CreateUserSettingsStore();
+    m_pStore = settings::CreateUserSettingsStore(
+        [this](const std::string& why) { TellNotKept(false, QString::fromStdString(why)); });
     m_pSound = std::make_unique<CLateSound>();
     ViewServices services;
     services.store = m_pStore.get();
     services.sound = m_pSound.get();
     services.savedGame = std::make_shared<settings::SavedGameStore>();
+    services.savedGame->SetNotKept([this](const QString& why) { TellNotKept(true, why); });
     // The first copy of the game owns the unfinished game while it runs; a second one plays a
     // new game of its own and keeps nothing over the first's.
     m_bSecondCopy = !services.savedGame->ClaimGame();
@@ -87,6 +89,33 @@ void CMyQuorbixApp::AfterFirstFrame() {
     m_pSound->Attach(&platform::CreateSystemSound);
     if (m_bSecondCopy)
         TellSecondCopy();
+}
+
+void CMyQuorbixApp::TellNotKept(bool game, const QString& why) {
+    // The saved game is written on a thread of its own: the message is shown from the event
+    // loop, after the turn or command that wrote.
+    QMetaObject::invokeMethod(
+        this, [this, game, why] { ShowNotKept(game, why); }, Qt::QueuedConnection);
+}
+
+void CMyQuorbixApp::ShowNotKept(bool game, const QString& why) {
+    bool& told = game ? m_bToldGameNotKept : m_bToldSettingsNotKept;
+    if (told || !m_pMainFrame)
+        return;
+    told = true;
+    const QString text =
+        game ? tr("Your unfinished game cannot be kept:\n%1.\n\nYou can play on, but the "
+                  "game\nwill not be there when you start again.")
+                   .arg(why)
+             : tr("Your settings cannot be kept:\n%1.\n\nThey apply until you close the "
+                  "game.")
+                   .arg(why);
+    // Not modal: the game goes on while it is read.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text,
+                                QMessageBox::Ok, m_pMainFrame.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void CMyQuorbixApp::TellSecondCopy() {

@@ -29,6 +29,10 @@ private:
     void AfterFirstFrame();
     // Tells the player, once, that another copy of the game owns the unfinished game.
     void TellSecondCopy();
+    // Tells the player, once a run for each, that the unfinished game or the settings cannot be
+    // kept, and why. From any thread.
+    void TellNotKept(bool game, const QString& why);
+    void ShowNotKept(bool game, const QString& why);
 
     // Declared before the frame, so the view (inside the frame) goes first at the end.
     std::unique_ptr<settings::ISettingsStore> m_pStore;
@@ -38,4 +42,6 @@ private:
     std::unique_ptr<COrderlyClose> m_pOrderlyClose;
     bool m_bAfterFirstFrame = false;
     bool m_bSecondCopy = false;  // another copy of the game owns the unfinished game
+    bool m_bToldGameNotKept = false;
+    bool m_bToldSettingsNotKept = false;
 };

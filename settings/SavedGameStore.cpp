@@ -140,6 +140,7 @@ SavedGameStore::~SavedGameStore() {
 SavedGameStore::SavedGameStore(SavedGameStore&& other) noexcept
     : m_folder(std::move(other.m_folder)),
       m_report(std::move(other.m_report)),
+      m_notKept(std::move(other.m_notKept)),
       m_lockFd(std::exchange(other.m_lockFd, -1)),
       m_bGuest(other.m_bGuest) {}
 
@@ -223,11 +224,15 @@ bool SavedGameStore::Save(const CPuzzle& puzzle, const engine::SavedGameSettings
     }
     if (const QString why = MakeFolder(m_folder); !why.isEmpty()) {
         Tell(QStringLiteral("not saved: the folder cannot be made: %1").arg(why));
+        if (m_notKept)
+            m_notKept(why);
         return false;
     }
     if (const QString why = ReplaceWhole(m_folder, path(), bytes.bytes.data(), bytes.size);
         !why.isEmpty()) {
         Tell(QStringLiteral("not saved: %1").arg(why));
+        if (m_notKept)
+            m_notKept(why);
         return false;
     }
     return true;

@@ -33,6 +33,12 @@ public:
 
     static constexpr const char* kLockName = "game.lock";
 
+    // Hears of every save that failed, with why, in words for the player. Called on the thread
+    // that saves (the writer's); set it before the first save.
+    void SetNotKept(std::function<void(const QString& why)> notKept) {
+        m_notKept = std::move(notKept);
+    }
+
     // Makes this copy of the game the owner of the unfinished game, for as long as the store
     // lives: a lock on game.lock in the folder, which the system lets go when the program ends,
     // however it ends. False when another copy of the game holds it: this store then leaves
@@ -90,6 +96,7 @@ private:
 
     QString m_folder;
     Report m_report;
+    std::function<void(const QString& why)> m_notKept;
     int m_lockFd = -1;
     bool m_bGuest = false;
 };
