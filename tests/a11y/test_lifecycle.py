@@ -6,6 +6,9 @@ Usage: test_lifecycle.py GAME TILE_NAMES_PROGRAM SCRATCH_FOLDER
 """
 
 import os
+import ctypes
+import ctypes.util
+import fcntl
 import random
 import re
 import shutil
@@ -50,10 +53,15 @@ def ended(game, seconds=15):
         raise q.Failure(f"the game still runs {seconds} s after the signal")
 
 
-def window_title(game):
+def window_ids(game):
     ids = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid",
                           str(game.process.pid)], capture_output=True, text=True).stdout.split()
     check(ids, "the game's window on the X server")
+    return ids
+
+
+def window_title(game):
+    ids = window_ids(game)
     return subprocess.run(["xdotool", "getwindowname", ids[0]], capture_output=True,
                           text=True).stdout.rstrip("\n")
 
@@ -116,6 +124,81 @@ def window_name_and_second_copy(game_program, scratch):
         first.close()
 
 
+def play_a_move(game, kind_of, cursor=None):
+    """A move found on the board as the bus reads it, made by keys; the cursor after it, and
+    the turn's text."""
+    grid = [[kind_of[q.tile_of(n)] for n in row] for row in game.board()]
+    found = q.moves(grid)
+    check(found, "a move on a board the game goes on with")
+    a, b = found[0]
+    if cursor is None:
+        game.key("Right")  # shows the cursor at the top left
+        cursor = (0, 0)
+    game.move_cursor(cursor, a)
+    mark = game.mark()
+    game.key("space")
+    game.notice(mark)
+    game.move_cursor(a, b)
+    mark = game.mark()
+    game.key("space")
+    said = game.notice(mark)
+    check(re.match(r"\d+ points\. ", said), f"the turn's text: {said!r}")
+    return b, said
+
+
+def play_to_the_end(game, kind_of):
+    """Plays the game by keys to its end, reading the board from the bus; the result."""
+    cursor = None
+    said = ""
+    for _ in range(40):
+        cursor, said = play_a_move(game, kind_of, cursor)
+        if "game over" in said:
+            break
+    m = re.search(r"game over\. Score (\d+)\.$", said)
+    check(m, f"the game played to its end: {said!r}")
+    return int(m.group(1))
+
+
+def close_box(window):
+    """What a window manager sends when the player clicks a window's close box."""
+    x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(None)
+    check(display, "the X server opened")
+
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class Event(ctypes.Union):
+        _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+
+    event = Event()
+    event.xclient.type = 33  # ClientMessage
+    event.xclient.window = window
+    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    event.xclient.format = 32
+    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, window, 0, 0, ctypes.byref(event))
+    x11.XFlush(display)
+    x11.XCloseDisplay(display)
+
+
+def press(game, what, name, role="push button"):
+    button = game.wait_for(lambda: game.find(lambda o: o.getRoleName() == role and
+                                             o.name == name), 15, what)
+    button.queryAction().doAction(0)
+
+
 def signal_in_the_name_dialog(game_program, dump_program, scratch):
     names = q.tile_names(dump_program)
     kind_of = {name: k for k, name in enumerate(names[PLASTIC])}
@@ -123,31 +206,7 @@ def signal_in_the_name_dialog(game_program, dump_program, scratch):
                                                                   score=40),
                   settings={"Name": "Tester"})
     try:
-        cursor = None
-        said = ""
-        mark = game.mark()
-        for turn in range(40):
-            grid = [[kind_of[q.tile_of(n)] for n in row] for row in game.board()]
-            found = q.moves(grid)
-            check(found, f"a move on a board the game goes on with (turn {turn})")
-            a, b = found[0]
-            if cursor is None:
-                game.key("Right")
-                cursor = (0, 0)
-            game.move_cursor(cursor, a)
-            mark = game.mark()
-            game.key("space")
-            game.notice(mark)
-            game.move_cursor(a, b)
-            cursor = b
-            mark = game.mark()
-            game.key("space")
-            said = game.notice(mark)
-            if "game over" in said:
-                break
-        m = re.search(r"game over\. Score (\d+)\.$", said)
-        check(m, f"the game played to its end: {said!r}")
-        result = int(m.group(1))
+        result = play_to_the_end(game, kind_of)
         game.wait_for(lambda: game.find(lambda o: o.name == f"Your result: {result}."),
                       15, "the name dialog")
 
@@ -162,11 +221,80 @@ def signal_in_the_name_dialog(game_program, dump_program, scratch):
         game.close()
 
 
+def close_while_the_record_file_waits(game_program, dump_program, scratch):
+    """The close box clicked while the game waits for a record file another program holds:
+    once the dialogs are answered, the window closes."""
+    names = q.tile_names(dump_program)
+    kind_of = {name: k for k, name in enumerate(names[PLASTIC])}
+    os.makedirs(os.path.join(scratch, "cwd"), exist_ok=True)
+    records = os.path.join(scratch, "cwd/rec.dat")
+    with open(records, "wb") as f:
+        f.write((b" " * 10 + b"\0" * 4) * 300)
+    game = q.Game(game_program, scratch, saved=q.saved_game_bytes(sparse_board(), kinds=15,
+                                                                  score=40))
+    holder = open(records, "r+b")
+    try:
+        fcntl.lockf(holder, fcntl.LOCK_EX)
+        window = int(window_ids(game)[0])
+        play_to_the_end(game, kind_of)
+
+        def waits_for_the_file():
+            fds = os.path.join("/proc", str(game.process.pid), "fd")
+            return any(os.path.realpath(os.path.join(fds, fd)) == os.path.realpath(records)
+                       for fd in os.listdir(fds))
+        game.wait_for(waits_for_the_file, 15, "the game waiting for the record file")
+        close_box(window)
+        # The file is still held: the player gives the result up, and the game is over.
+        press(game, "the Retry box", "Cancel")
+        press(game, "the game-over dialog", "OK")
+        check(ended(game) == 0, "the window closes once the dialogs are answered")
+    finally:
+        holder.close()
+        game.close()
+
+
+def told_once_what_cannot_be_kept(game_program, dump_program, scratch):
+    """A state folder and a settings file that cannot be written: the player is told once
+    each, and why."""
+    for folder in ("state/quorbix/game.sav/x", "state/quorbix/game.sav.aside/x",
+                   "config/Velmont/Quorbix.conf/x"):
+        os.makedirs(os.path.join(scratch, folder))
+    game = q.Game(game_program, scratch)
+    try:
+        def told(words):
+            return [o for o in q.pyatspi.findAllDescendants(game.app,
+                                                            lambda o: words in (o.name or ""))]
+        names = q.tile_names(dump_program)
+        play_a_move(game, {name: k for k, name in enumerate(names[PLASTIC])})  # not kept
+        said = game.wait_for(lambda: told("unfinished game cannot be kept"), 10,
+                             "the player told the game cannot be kept")
+        check("Is a directory" in said[0].name, f"and why: {said[0].name!r}")
+
+        # The sound switched twice by its button: two settings written, one message.
+        buttons = [o for o in game.view if o.getRoleName() == "push button"]
+        for _ in range(2):
+            mark = game.mark()
+            buttons[1].queryAction().doAction(0)
+            game.notice(mark)
+        said = game.wait_for(lambda: told("settings cannot be kept"), 10,
+                             "the player told the settings cannot be kept")
+        check("settings file cannot be written" in said[0].name, f"and why: {said[0].name!r}")
+        # One more command handled: whatever the two writes asked for has been shown by then.
+        mark = game.mark()
+        buttons[4].queryAction().doAction(0)
+        game.notice(mark)
+        check(len(told("settings cannot be kept")) == 1 and
+              len(told("unfinished game cannot be kept")) == 1, "each said once")
+    finally:
+        game.close()
+
 def main():
     game_program, dump_program, scratch = sys.argv[1:4]
     shutil.rmtree(scratch, ignore_errors=True)
     window_name_and_second_copy(game_program, os.path.join(scratch, "copies"))
     signal_in_the_name_dialog(game_program, dump_program, os.path.join(scratch, "ending"))
+    close_while_the_record_file_waits(game_program, dump_program, os.path.join(scratch, "busy"))
+    told_once_what_cannot_be_kept(game_program, dump_program, os.path.join(scratch, "unkept"))
 
 
 q.run(main)
