@@ -21,6 +21,13 @@ void Play(const EndOfGameServices& services, platform::SoundId id) {
     }
 }
 
+// Shows a dialog of the end of a game once what arrived while it was made is delivered: a close
+// or a click on Exit made in that moment reaches the main window before the dialog blocks it.
+int ExecWhenReady(QDialog& dialog) {
+    QCoreApplication::processEvents();
+    return dialog.exec();
+}
+
 // The record file's path and the reason go to stderr for whoever looks into it; the player is
 // told in words (a path can be wider than the game's window).
 void LogFault(const RecordFault& fault) {
@@ -101,7 +108,7 @@ void EnterAndStore(QWidget* parent, const EndOfGameServices& services, bool tour
     std::string name;
     {
         CEnterName dialog(result, services.store, services.sound, parent);
-        if (dialog.exec() == QDialog::Accepted) {
+        if (ExecWhenReady(dialog) == QDialog::Accepted) {
             name = cp1252::FromUtf8(dialog.GetName().toStdString());
         }
     }
@@ -124,10 +131,10 @@ void ShowGameOver(QWidget* parent, const EndOfGameServices& services, bool tourn
     if (tournament) {
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
                         QStringLiteral("Game Over."), QMessageBox::Ok, parent);
-        box.exec();
+        ExecWhenReady(box);
     } else {
         CFinish dialog(result, parent);
-        dialog.exec();
+        ExecWhenReady(dialog);
     }
 }
 

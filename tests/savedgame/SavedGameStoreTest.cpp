@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -296,6 +297,37 @@ TEST_F(StoreTest, AGameSetAsideComesBackAndAnEmptyOneNeverPushesItOut) {
     EXPECT_FALSE(fs::exists(File()));
     p = NewGame(small);
     ASSERT_TRUE(store.RestoreMatching(small, p));
+    EXPECT_EQ(p.GetScore(), 69);
+}
+
+// The first store to claim the unfinished game owns it while it lives; another (a second copy
+// of the game) restores, saves, sets aside and removes nothing, and may claim it once the
+// owner is gone.
+TEST_F(StoreTest, OneCopyOwnsTheUnfinishedGame) {
+    CPuzzle played = NewGame(kGame);
+    test_support::Edit(played, [](CPuzzle::State& st) { st.score = 69; });
+    auto owner = std::make_unique<SavedGameStore>(Store());
+    ASSERT_TRUE(owner->ClaimGame());
+    EXPECT_FALSE(owner->IsGuest());
+    ASSERT_TRUE(owner->Save(played, kGame));
+    const std::string kept = ReadFile(File());
+
+    SavedGameStore second = Store();
+    EXPECT_FALSE(second.ClaimGame());
+    EXPECT_TRUE(second.IsGuest());
+    CPuzzle p = NewGame(kGame);
+    EXPECT_FALSE(second.RestoreMatching(kGame, p));
+    EXPECT_EQ(p.GetScore(), 0);
+    EXPECT_FALSE(second.RestoreMatching({0, 0, -1, 4}, p));  // would set it aside
+    EXPECT_TRUE(second.Save(NewGame(kGame), kGame));
+    EXPECT_TRUE(second.Remove());
+    EXPECT_EQ(ReadFile(File()), kept);
+    EXPECT_TRUE(lines.empty());
+
+    owner.reset();  // the first copy ends
+    SavedGameStore next = Store();
+    EXPECT_TRUE(next.ClaimGame());
+    ASSERT_TRUE(next.RestoreMatching(kGame, p));
     EXPECT_EQ(p.GetScore(), 69);
 }
 
