@@ -63,6 +63,9 @@ CMainFrame::CMainFrame(const ViewServices& services, QWidget* parent) : QMainWin
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Quorbix"));
+    // The title bar shows no text while the game runs; a screen reader names the window all
+    // the same.
+    setAccessibleName(QStringLiteral("Quorbix"));
 
     // The view sits in a 2-pixel sunken edge, so its client area is 4 pixels smaller than the
     // main window's.

@@ -2,10 +2,15 @@
 #include "QuorbixVersion.h"
 
 #include <QIcon>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
 
 #include "app/MainFrame.h"
+#include "app/OrderlyClose.h"
 #include "platform/Bitmaps.h"
 #include "platform/Timings.h"
 #include "translations/Language.h"
@@ -41,13 +46,25 @@ CMyQuorbixApp::~CMyQuorbixApp() = default;
 
 bool CMyQuorbixApp::InitInstance() {
     // Arguments (a file name, say) change nothing: the game has no document to open.
-    m_pStore = settings::CreateUserSettingsStore();
+    m_pStore = settings::CreateUserSettingsStore(
+        [this](const std::string& why) { TellNotKept(false, QString::fromStdString(why)); });
     m_pSound = std::make_unique<CLateSound>();
     ViewServices services;
     services.store = m_pStore.get();
     services.sound = m_pSound.get();
     services.savedGame = std::make_shared<settings::SavedGameStore>();
+    services.savedGame->SetNotKept([this](const QString& why) { TellNotKept(true, why); });
+    // The first copy of the game owns the unfinished game while it runs; a second one plays a
+    // new game of its own and keeps nothing over the first's.
+    m_bSecondCopy = !services.savedGame->ClaimGame();
     m_pMainFrame = std::make_unique<CMainFrame>(services);
+    // A signal or the desktop's logout closes the game as its window's close does.
+    m_pOrderlyClose = std::make_unique<COrderlyClose>(m_pMainFrame.get());
+    m_pOrderlyClose->CatchSignals();
+#ifndef QT_NO_SESSIONMANAGER
+    connect(this, &QGuiApplication::commitDataRequest, m_pOrderlyClose.get(),
+            [this](QSessionManager&) { m_pOrderlyClose->Begin(); });
+#endif
     // The window system still has to put the first frame on the screen after it is painted, and
     // on a machine with two cores the sound library's loading competed with it: they wait a
     // moment longer, far less than any turn can take to be played.
@@ -74,4 +91,45 @@ void CMyQuorbixApp::AfterFirstFrame() {
     if (!icon.isNull())
         setWindowIcon(icon);
     m_pSound->Attach(&platform::CreateSystemSound);
+    if (m_bSecondCopy)
+        TellSecondCopy();
+}
+
+void CMyQuorbixApp::TellNotKept(bool game, const QString& why) {
+    // The saved game is written on a thread of its own: the message is shown from the event
+    // loop, after the turn or command that wrote.
+    QMetaObject::invokeMethod(
+        this, [this, game, why] { ShowNotKept(game, why); }, Qt::QueuedConnection);
+}
+
+void CMyQuorbixApp::ShowNotKept(bool game, const QString& why) {
+    bool& told = game ? m_bToldGameNotKept : m_bToldSettingsNotKept;
+    if (told || !m_pMainFrame)
+        return;
+    told = true;
+    const QString text =
+        game ? tr("Your unfinished game cannot be kept:\n%1.\n\nYou can play on, but the "
+                  "game\nwill not be there when you start again.")
+                   .arg(why)
+             : tr("Your settings cannot be kept:\n%1.\n\nThey apply until you close the "
+                  "game.")
+                   .arg(why);
+    // Not modal: the game goes on while it is read.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text,
+                                QMessageBox::Ok, m_pMainFrame.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+void CMyQuorbixApp::TellSecondCopy() {
+    // Not modal: the new game may be played at once.
+    auto* box = new QMessageBox(
+        QMessageBox::NoIcon, QStringLiteral("Quorbix"),
+        tr("Quorbix is already running and keeps your unfinished game.\n\nThis copy plays "
+           "a new game, which is not kept when you close it."),
+        QMessageBox::Ok, m_pMainFrame.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }

@@ -217,4 +217,12 @@ void Bitmaps::Forget() {
     Cache().clear();
 }
 
+void Bitmaps::ReleaseLarger() {
+    for (auto& [id, e] : Cache()) {
+        e.atScale.clear();
+        for (std::optional<QImage>& slot : e.drawn)
+            slot.reset();
+    }
+}
+
 }  // namespace platform

@@ -76,6 +76,11 @@ public:
     static void Reload(int resourceId);
     // Drops every picture read so far; each is read from the source again when next asked for.
     static void Forget();
+
+    // Gives back every picture drawn or scaled for a ratio above 1 (the 1x pictures stay): a
+    // game back at a ratio of 1 draws from none of them, and they are loaded again should the
+    // ratio grow once more (from the source, a test's own included).
+    static void ReleaseLarger();
 };
 
 }  // namespace platform

@@ -7,6 +7,10 @@
 #include <functional>
 #include <unordered_map>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/Bitmaps.h"
 
 namespace platform {
@@ -196,17 +200,31 @@ void Surface::setRatio(qreal ratio) {
         ratio = 1.0;
     if (ratio == m_ratio)
         return;
+    const bool smaller = ratio < m_ratio;
     m_ratio = ratio;
     // The pictures scaled for the old ratio would only hold memory (up to 16 MB).
     Scaled().Clear();
-    if (m_image.isNull())
-        return;
-    QImage next = m_image
-                      .scaled(DeviceSize(m_width, ratio), DeviceSize(m_height, ratio),
-                              Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                      .convertToFormat(QImage::Format_RGB32);
-    next.setDevicePixelRatio(ratio);
-    m_image = std::move(next);
+    if (!m_image.isNull()) {
+        QImage next = m_image
+                          .scaled(DeviceSize(m_width, ratio), DeviceSize(m_height, ratio),
+                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+        next.setDevicePixelRatio(ratio);
+        m_image = std::move(next);
+    }
+    if (smaller)
+        ReleaseUnused();
+}
+
+void Surface::ReleaseUnused() {
+    // Back at a ratio of 1 the larger pictures of the bitmaps serve nothing.
+    if (m_ratio <= 1.0)
+        Bitmaps::ReleaseLarger();
+        // The allocator keeps what was freed (the larger surface, the pictures) scattered between
+        // blocks in use; the pages are given back to the system.
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 void Surface::fill(int x, int y, int w, int h, std::uint32_t rgb) {

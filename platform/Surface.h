@@ -29,7 +29,8 @@ public:
 
     // Device pixels per logical pixel; 1 unless set. A new ratio resizes the device image to
     // ceil(size x ratio) and carries what it showed over, scaled (a redraw then sharpens it).
-    // Ratios that are not positive numbers are taken as 1.
+    // Ratios that are not positive numbers are taken as 1. A smaller ratio gives back the
+    // memory the larger one held (the bitmaps' larger pictures, once back at 1).
     void setRatio(qreal ratio);
     qreal ratio() const { return m_ratio; }
 
@@ -60,6 +61,7 @@ public:
     const QImage& image() const { return m_image; }
 
 private:
+    void ReleaseUnused();
     int DeviceX(int x) const;
     int DeviceY(int y) const;
 

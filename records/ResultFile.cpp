@@ -213,8 +213,29 @@ bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table)
     unsigned char before[kTableBytes];
     const off_t oldSize = info.st_size;
     const ssize_t had = PreadAll(fd, before, sizeof before, offset);
-    // A table beyond the end of a short file extends it.
-    if (files::WriteAll(fd, bytes, sizeof bytes, offset) && ::fdatasync(fd) == 0) {
+    if (had < 0) {
+        return false;
+    }
+    // A file shorter than the 30 tables (cut short elsewhere) is made whole by the same write:
+    // what it lacks gets the bytes of a new file, so every copy of the game reads the tables it
+    // could not read as a new file has them, and the file has its full length again.
+    bool written = false;
+    constexpr off_t kWholeBytes = kTableCount * kTableBytes;
+    if (oldSize < kWholeBytes) {
+        unsigned char whole[kTableCount * kTableBytes];
+        DefaultFileBytes(whole);
+        const ssize_t held = PreadAll(fd, whole, static_cast<std::size_t>(oldSize), 0);
+        if (held < 0) {
+            return false;
+        }
+        std::memcpy(whole + offset, bytes, sizeof bytes);
+        const off_t from = std::min<off_t>(held, offset);
+        written =
+            files::WriteAll(fd, whole + from, static_cast<std::size_t>(kWholeBytes - from), from);
+    } else {
+        written = files::WriteAll(fd, bytes, sizeof bytes, offset);
+    }
+    if (written && ::fdatasync(fd) == 0) {
         std::fseek(file, offset + kTableBytes, SEEK_SET);
         return true;
     }
@@ -222,7 +243,7 @@ bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table)
     if (had > 0) {
         files::WriteAll(fd, before, static_cast<std::size_t>(had), offset);
     }
-    if (oldSize < offset + kTableBytes) {
+    if (oldSize < kWholeBytes || oldSize < offset + kTableBytes) {
         static_cast<void>(::ftruncate(fd, oldSize));
     }
     static_cast<void>(::fdatasync(fd));

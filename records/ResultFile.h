@@ -47,9 +47,10 @@ int FindResultRank(const ResultTable& table, std::int32_t result);
 // Moves ranks `rank`..8 one down (rank 9 is lost) and puts the entry at `rank`; the name is
 // cut to 10 characters. A rank outside 0..9 changes nothing.
 void InsertResult(ResultTable& table, int rank, const char* name, std::int32_t result);
-// One 140-byte write, flushed and synced to the disk; a table past the end of a short file
-// extends it. Returns false (errno: why) when the write or the sync failed, there is no file
-// or the table index is outside 0..29. A write that fails part-way (a full disk, a size
+// One 140-byte write, flushed and synced to the disk. A file shorter than 4200 bytes is made
+// whole by the same write: the bytes it lacks are those of a new file (ten blanks and 0).
+// Returns false (errno: why) when the write or the sync failed, there is no file or the table
+// index is outside 0..29. A write that fails part-way (a full disk, a size
 // limit) is undone: the file keeps the bytes and the length it had.
 bool WriteResultTable(std::FILE* file, int tableIndex, const ResultTable& table);
 

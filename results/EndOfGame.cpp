@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <cstdio>
 #include <string>
 
 #include "platform/FreedMemory.h"
@@ -19,15 +20,30 @@ void Tell(const std::function<void()>& cue) {
     }
 }
 
-// Tells the player that the result could not be kept, with the file and the reason.
+// Shows a dialog of the end of a game once what arrived while it was made is delivered: a close
+// or a click on Exit made in that moment reaches the main window before the dialog blocks it.
+int ExecWhenReady(QDialog& dialog) {
+    QCoreApplication::processEvents();
+    return dialog.exec();
+}
+
+// The record file's path and the reason go to stderr for whoever looks into it; the player is
+// told in words (a path can be wider than the game's window).
+void LogFault(const RecordFault& fault) {
+    std::fprintf(stderr, "quorbix: best results not saved to %s: %s\n", fault.path.c_str(),
+                 fault.Reason().c_str());
+}
+
+// Tells the player that the result could not be kept, and why.
 void TellNotSaved(QWidget* parent, const RecordFault& fault, std::int32_t result) {
-    //: %1 the points, %2 the record file's path, %3 why it cannot be written.
-    const QString text = QCoreApplication::translate("EndOfGame",
-                                                     "Your result of %1 could not be saved.\n\n"
-                                                     "The record file \"%2\" cannot be written: "
-                                                     "%3.")
-                             .arg(result)
-                             .arg(QString::fromLocal8Bit(fault.path), FaultReason(fault));
+    LogFault(fault);
+    //: %1 the points, %2 why the file cannot be written.
+    const QString text =
+        QCoreApplication::translate("EndOfGame",
+                                    "Your result of %1 could not be saved.\nThe best results "
+                                    "file cannot be written:\n%2.")
+            .arg(result)
+            .arg(FaultReason(fault));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text, QMessageBox::Ok, parent);
     box.exec();
 }
@@ -35,15 +51,16 @@ void TellNotSaved(QWidget* parent, const RecordFault& fault, std::int32_t result
 // Another program keeps the record file locked: the player may try again once it is free, or
 // give the result up. True for Retry.
 bool AskRetry(QWidget* parent, const RecordFault& fault, std::int32_t result) {
-    //: %1 the points, %2 the record file's path, %3 why. "Retry" and "Cancel" are the buttons
-    //: under this text, as Qt's own catalogue names them in your language.
+    LogFault(fault);
+    //: %1 the points, %2 why. "Retry" and "Cancel" are the buttons under this text, as Qt's own
+    //: catalogue names them in your language.
     const QString text =
         QCoreApplication::translate("EndOfGame",
-                                    "Your result of %1 cannot be saved now.\n\nThe record file "
-                                    "\"%2\" cannot be written: %3.\n\nRetry when it is free, or "
-                                    "Cancel to give up the result.")
+                                    "Your result of %1 cannot be saved now.\nThe best results "
+                                    "file cannot be written:\n%2.\n\nRetry when it is free,\n"
+                                    "or Cancel to give up the result.")
             .arg(result)
-            .arg(QString::fromLocal8Bit(fault.path), FaultReason(fault));
+            .arg(FaultReason(fault));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text,
                     QMessageBox::Retry | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Retry);
@@ -97,7 +114,7 @@ void EnterAndStore(QWidget* parent, const EndOfGameServices& services, bool tour
         if (services.nameAsked) {
             QObject::connect(&dialog, &CEnterName::opened, &dialog, services.nameAsked);
         }
-        if (dialog.exec() == QDialog::Accepted) {
+        if (ExecWhenReady(dialog) == QDialog::Accepted) {
             name = cp1252::FromUtf8(dialog.GetName().toStdString());
         }
     }
@@ -121,10 +138,10 @@ void ShowGameOver(QWidget* parent, const EndOfGameServices& services, bool tourn
         QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
                         QCoreApplication::translate("EndOfGame", "Game Over."), QMessageBox::Ok,
                         parent);
-        box.exec();
+        ExecWhenReady(box);
     } else {
         CFinish dialog(result, parent);
-        dialog.exec();
+        ExecWhenReady(dialog);
     }
 }
 

@@ -29,8 +29,8 @@ struct EndOfGameServices {
 // does not enter gets gameOverNotice and the notice: the painted "Game over" dialog with the result
 // for a simple game, the plain message box "Game Over." for a tournament. When the record file
 // cannot be used and the result may have entered, a plain message says that it could not be
-// saved, and why, before that notice; a store that fails after the name dialog says so after it. A file
-// that another program keeps locked is answered with Retry and Cancel: Retry tries again,
+// saved, and why, before that notice; a store that fails after the name dialog says so after it. A
+// file that another program keeps locked is answered with Retry and Cancel: Retry tries again,
 // Cancel gives the result up. A result that no longer enters when it is stored (another copy of
 // the game stored better ones meanwhile) is told in a plain message. The record files are used
 // off the GUI thread, with the window painting and user input held until they answer.

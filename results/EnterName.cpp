@@ -55,6 +55,19 @@ QString CleanStoredName(const QString& name) {
     return clean;
 }
 
+// The stored name as the field offers it. Older runs kept the name padded with leading blanks
+// to ten characters, as the record files hold it; that padding is not the player's and goes.
+QString OfferedName(const QString& stored) {
+    if (stored.size() != CEnterName::kMaxNameChars || !stored.startsWith(QLatin1Char(' '))) {
+        return stored;
+    }
+    qsizetype first = 0;
+    while (first < stored.size() && stored.at(first) == QLatin1Char(' ')) {
+        ++first;
+    }
+    return stored.mid(first);
+}
+
 }  // namespace
 
 bool IsNameChar(char32_t ch) {
@@ -68,7 +81,7 @@ CEnterName::CEnterName(int result, settings::ISettingsStore* store, QWidget* par
     : QDialog(parent), m_nResult(result), m_pStore(store) {
     if (m_pStore != nullptr) {
         if (auto stored = m_pStore->read(settings::kName)) {
-            m_strName = CleanStoredName(QString::fromStdString(*stored));
+            m_strName = OfferedName(CleanStoredName(QString::fromStdString(*stored)));
         }
     }
 
@@ -151,22 +164,15 @@ void CEnterName::accept() {
 }
 
 QString CEnterName::GetName() {
-    while (m_strName.size() < kMaxNameChars) {
-        m_strName.prepend(QLatin1Char(' '));
-    }
-    // The setting keeps the name as typed, so it is offered in the player's letters next time;
-    // the record gets what it can hold.
+    // The setting keeps the name as typed, so the next dialog offers it as the player wrote it, in
+    // the player's letters; only the record file's entry is padded, in the letters it can hold.
     if (m_pStore != nullptr) {
         m_pStore->write(settings::kName, m_strName.toStdString());
     }
     const QString name = m_strName.trimmed();
-    QString kept = StorableName(name, kMaxNameChars);
-    if (kept == name.left(kMaxNameChars))
-        return m_strName;
-    while (kept.size() < kMaxNameChars) {
-        kept.prepend(QLatin1Char(' '));
-    }
-    return kept;
+    const QString kept = StorableName(name, kMaxNameChars);
+    const QString& entry = kept == name.left(kMaxNameChars) ? m_strName : kept;
+    return entry.rightJustified(kMaxNameChars, QLatin1Char(' '));
 }
 
 void CEnterName::paintEvent(QPaintEvent*) {

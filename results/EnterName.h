@@ -1,7 +1,7 @@
 // The name dialog: asks for the player's name when a result enters the best results. It tells
 // when it opens (the sound "WIN" follows that), offers the last name confirmed, and on OK hands
-// back the name padded with leading blanks to ten characters, which it also keeps as the setting
-// `Name`.
+// back the name padded with leading blanks to ten characters for the record file; the setting
+// `Name` keeps it as typed.
 #pragma once
 
 #include <QDialog>
@@ -30,9 +30,9 @@ public:
     CEnterName(int result, settings::ISettingsStore* store, QWidget* parent = nullptr);
 
     // The confirmed name with leading blanks up to ten characters (a longer one is never cut);
-    // stores it as the setting `Name`. A name with letters a record file cannot hold is kept
-    // in the setting as typed and handed back as StorableName makes it, the form the dialog
-    // showed under the field. Meant for after exec() returned Accepted.
+    // stores it as typed as the setting `Name`. A name with letters a record file cannot hold is
+    // handed back as StorableName makes it, the form the dialog showed under the field. Meant for
+    // after exec() returned Accepted.
     QString GetName();
 
     // OK and Enter: a name of more than ten characters is refused with a warning and the dialog

@@ -42,6 +42,10 @@ void RunWhileWaiting(const std::function<void()>& work) {
     if (!done.load(std::memory_order_acquire))
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
+    // What the player did meanwhile is delivered now, before whatever comes next (a dialog)
+    // could block it: a close or Exit asked for during the wait would otherwise reach a window
+    // that a modal dialog blocks, and be lost.
+    QCoreApplication::processEvents();
 }
 
 }  // namespace results

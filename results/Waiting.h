@@ -12,8 +12,9 @@ namespace results {
 // Runs `work` on a thread of its own and returns when it is done. Meanwhile the calling thread
 // (the GUI thread) runs its event loop without user input: windows paint and timers tick,
 // while clicks, keys and the close box wait in the window system's queue until the work is
-// done, as they wait while a modal dialog of the end of a game is open. Without an
-// application, or off the GUI thread, the work simply runs here.
+// done, and are delivered then, before the caller goes on (a dialog it opens next would block
+// a close meant for the main window). Without an application, or off the GUI thread, the work
+// simply runs here.
 void RunWhileWaiting(const std::function<void()>& work);
 
 // The same for work that gives an answer.

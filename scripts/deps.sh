@@ -24,7 +24,7 @@ test=(
     weston
     dpkg-dev lintian
     xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libxcb-shm0-dev
-    at-spi2-core python3-pyatspi dbus orca
+    at-spi2-core python3-pyatspi dbus dbus-x11 orca
 )
 
 [ $# -eq 0 ] && set -- play test

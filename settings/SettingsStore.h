@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,8 +20,10 @@ public:
 };
 
 // The real store on QSettings in its native format (organisation "Velmont", application
-// "Quorbix"): $XDG_CONFIG_HOME/Velmont/Quorbix.conf on Linux.
-std::unique_ptr<ISettingsStore> CreateUserSettingsStore();
+// "Quorbix"): $XDG_CONFIG_HOME/Velmont/Quorbix.conf on Linux. `notKept`, when given, hears of
+// every write that failed, with why, in words for the player.
+std::unique_ptr<ISettingsStore> CreateUserSettingsStore(
+    std::function<void(const std::string& why)> notKept = {});
 
 // Text to number with the C library's atoi rules (leading blanks, optional sign, digits up to
 // the first other character, no digits gives 0), saturating instead of overflowing.

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "settings/SettingsStore.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 class UserSettingsStore final : public ISettingsStore {
 public:
-    UserSettingsStore() : m_settings(Open()) {}
+    explicit UserSettingsStore(std::function<void(const std::string&)> notKept)
+        : m_settings(Open()), m_notKept(std::move(notKept)) {}
 
     std::optional<std::string> read(std::string_view name) const override {
         // Every read takes what the file holds now: another copy of the game may have written
@@ -64,6 +66,10 @@ public:
                         "quorbix: settings %1: %2 not saved: the file cannot be written")
                         .arg(m_settings->fileName(), Key(name));
                 std::fprintf(stderr, "%s\n", qPrintable(line));
+                if (m_notKept)
+                    m_notKept(QCoreApplication::translate("Settings",
+                                                          "the settings file cannot be written")
+                                  .toStdString());
             }
             m_settings = Open();
         }
@@ -78,12 +84,14 @@ private:
     static QString Key(std::string_view name) { return QString::fromUtf8(name.data(), Size(name)); }
 
     std::unique_ptr<QSettings> m_settings;
+    std::function<void(const std::string&)> m_notKept;
 };
 
 }  // namespace
 
-std::unique_ptr<ISettingsStore> CreateUserSettingsStore() {
-    return std::make_unique<UserSettingsStore>();
+std::unique_ptr<ISettingsStore> CreateUserSettingsStore(
+    std::function<void(const std::string&)> notKept) {
+    return std::make_unique<UserSettingsStore>(std::move(notKept));
 }
 
 }  // namespace settings

@@ -103,6 +103,8 @@ void CGameSession::OnCreate() {
         // The tileset is the one chosen now; the board keeps everything else it was saved with.
         m_puzzle.SetTileset(m_settings.Tileset());
         m_puzzle.SetHideHints(static_cast<short>(m_settings.HideHints()));
+        // A game brought back with points or levels won is a game with moves made.
+        m_bMoved = settings::SavedGameStore::HasMoves(m_puzzle);
     } else {
         NewBoard();
     }

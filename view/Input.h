@@ -4,10 +4,12 @@
 // every one of them through one entry, which holds them while a turn plays (CHeldInput).
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <variant>
 
+#include "render/ToolbarDraw.h"
 #include "view/Commands.h"
 
 namespace input {
@@ -50,7 +52,9 @@ constexpr bool IsBoardInput(const Input& in) {
 
 // The input that arrives while a turn plays, kept in order for the turn's end. Only where the
 // pointer ends up matters, so a move replaces a move held just before it; the ticks of the blink
-// timer during a turn become one tick after it.
+// timer during a turn become one tick after it. The game-type key pressed again while the tiles
+// fall acts once: a second press would switch straight back once the first has started a new
+// game.
 class CHeldInput {
 public:
     void Hold(const Input& in) {
@@ -58,6 +62,8 @@ public:
             m_bTick = true;
             return;
         }
+        if (IsGameTypeKey(in) && std::any_of(m_held.begin(), m_held.end(), IsGameTypeKey))
+            return;
         if (std::holds_alternative<input::Move>(in) && !m_held.empty() &&
             std::holds_alternative<input::Move>(m_held.back())) {
             m_held.back() = in;
@@ -84,6 +90,11 @@ public:
     void DropTick() { m_bTick = false; }
 
 private:
+    static bool IsGameTypeKey(const Input& in) {
+        const auto* key = std::get_if<input::ToolbarKey>(&in);
+        return key != nullptr && key->button == render::kButtonType;
+    }
+
     std::deque<Input> m_held;
     bool m_bTick = false;
 };

@@ -103,8 +103,11 @@ def tile_of(cell_name):
 # ---- the game on the bus ---------------------------------------------------------------------
 
 class Game:
-    def __init__(self, program, home, saved=None, settings=None, environment=None,
+    def __init__(self, program, home, saved=None, settings=None, focus=True, environment=None,
                  view_name="Quorbix board"):
+        """With focus=False the window is not given the keyboard (a second copy, whose first
+        window may be a message of its own). `environment` adds variables (LANG), `view_name` is
+        the view's name in the language asked for."""
         self.home = home
         for sub in ("config", "data", "state/quorbix", "cwd"):
             os.makedirs(os.path.join(home, sub), exist_ok=True)
@@ -131,9 +134,10 @@ class Game:
         self.view = self.wait_for(
             lambda: self.find(lambda o: o.getRoleName() == "panel" and o.name == view_name),
             10, "the game's view on the bus")
-        self.focus_window()
-        self.wait_for(lambda: self.view.getState().contains(pyatspi.STATE_FOCUSED), 10,
-                      "the view holding the keyboard")
+        if focus:
+            self.focus_window()
+            self.wait_for(lambda: self.view.getState().contains(pyatspi.STATE_FOCUSED), 10,
+                          "the view holding the keyboard")
 
     def close(self):
         self.listener.deregisterEventListener(

@@ -103,15 +103,28 @@ def main():
         game.key("space")
         game.notice(mark)
         arrow("Down", (1, 1))
+        before = game.board()
         mark = game.mark()
         os.remove(saved_path)  # the program keeps the game again when the turn has ended
         game.key("space")
         said = game.notice(mark)
         m = re.fullmatch(r"(\d+) points\. Score (\d+), (\d+) moves? left\.", said)
         check(m and int(m.group(2)) == 40 + int(m.group(1)), f"the turn's text: {said!r}")
-        renamed = game.since(mark, "object:property-change:accessible-name", "table cell")
-        check(len(renamed) >= 3, f"the cleared cells report new names ({len(renamed)})")
+        # The cells take their new names as the cascade ends, well after the turn's text: the
+        # board has settled once the game is kept again, as a reader's next key would find it.
         game.wait_for(lambda: os.path.exists(saved_path), 10, "the game kept after the turn")
+        # Every cell whose tile changed says so; a refilled cell that got the tile it had
+        # has nothing new to say.
+        after = game.board()
+        changed = {y * 7 + x for y in range(7) for x in range(7) if after[y][x] != before[y][x]}
+        check(len(changed) >= 2, f"the turn changed cells: {sorted(changed)}")
+
+        def renamed():
+            return {e[4].getIndexInParent()
+                    for e in game.since(mark, "object:property-change:accessible-name",
+                                        "table cell")}
+        game.wait_for(lambda: changed <= renamed(), 10,
+                      "every cell whose tile changed to report its new name")
         tileset, score, grid = read_saved(saved_path)
         check(score == int(m.group(2)), "the score said is the game's")
         board = game.board()

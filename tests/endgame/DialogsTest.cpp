@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <cerrno>
@@ -129,7 +130,40 @@ private slots:
             QCOMPARE(offered, QString());
         }
         QCOMPARE(dialog.GetName(), name);
-        QCOMPARE(QString::fromStdString(store.read(settings::kName).value_or("<absent>")), name);
+        // The setting keeps the name as typed, without the record file's padding.
+        QCOMPARE(QString::fromStdString(store.read(settings::kName).value_or("<absent>")),
+                 QString(name).remove(QRegularExpression(QStringLiteral("^ +"))));
+    }
+
+    // The name comes back as it was typed, blanks of its own included; a name an older run
+    // kept padded to ten characters is offered without that padding.
+    void nameOfferedAsTyped_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("kept as typed") << "Tester"
+                                       << "Tester";
+        QTest::newRow("padded by an older run") << "    Tester"
+                                                << "Tester";
+        QTest::newRow("blanks of its own") << " Al"
+                                           << " Al";
+        QTest::newRow("ten characters") << "Maximilian"
+                                        << "Maximilian";
+        QTest::newRow("ten blanks") << "          "
+                                    << "";
+    }
+    void nameOfferedAsTyped() {
+        QFETCH(QString, stored);
+        QFETCH(QString, offered);
+        settings::MemorySettingsStore store;
+        store.write(settings::kName, stored.toStdString());
+        CEnterName first(10, &store, nullptr);
+        QCOMPARE(first.m_editName->text(), offered);
+        ModalDriver driver([&](QWidget*) { QTest::keyClick(first.m_editName, Qt::Key_Return); });
+        QCOMPARE(first.exec(), int(QDialog::Accepted));
+        QCOMPARE(first.GetName(), offered.rightJustified(10, QLatin1Char(' ')));
+        QCOMPARE(QString::fromStdString(store.read(settings::kName).value_or("")), offered);
+        CEnterName next(10, &store, nullptr);
+        QCOMPARE(next.m_editName->text(), offered);
     }
 
     void escapeLeavesTheSettingAlone() {

@@ -3,6 +3,8 @@
 // are answered with real key and mouse events; the view is checked to start a new board after.
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -75,6 +77,10 @@ char* toString(const std::vector<Stored>& table) {
     return qstrdup(text.constData());
 }
 
+// The game's window at its narrowest (a 7 x 7 board at 100 %): no box of the end of a game
+// may be wider.
+constexpr int kSmallestWindowWidth = 440;
+
 // One dialog the player met.
 struct Met {
     QString kind;  // "name", "finish", "box"
@@ -82,6 +88,7 @@ struct Met {
     QString text;  // the box's text; the painted line of the game-over dialog
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int buttons = 0;
+    int width = 0;  // the box's width on the screen, its frame included
 };
 
 // Answers every dialog of one end of a game, in order, and records what it met: the name
@@ -138,6 +145,7 @@ private:
             // Retry (Enter, the default) or Cancel (Esc), as `retry` decides.
             seen.kind = QStringLiteral("retry");
             seen.text = message->text();
+            seen.width = message->frameGeometry().width();
             seen.icon = message->icon();
             seen.buttons = static_cast<int>(message->standardButtons());
             met.push_back(seen);
@@ -145,6 +153,7 @@ private:
         } else if (auto* message = qobject_cast<QMessageBox*>(modal)) {
             seen.kind = QStringLiteral("box");
             seen.text = message->text();
+            seen.width = message->frameGeometry().width();
             seen.icon = message->icon();
             seen.buttons = static_cast<int>(message->standardButtons());
             met.push_back(seen);
@@ -312,7 +321,7 @@ private slots:
         // The setting `Name` changes only with a confirmed name.
         const std::string storedName = services.store.read(settings::kName).value_or("");
         QCOMPARE(QByteArray::fromStdString(storedName),
-                 rank >= 0 && !name.isEmpty() ? name : QByteArray("  Previous"));
+                 rank >= 0 && !name.isEmpty() ? name.trimmed() : QByteArray("  Previous"));
     }
 
     // A second copy of the game writes the same table while the name dialog is open: both
@@ -400,7 +409,10 @@ private slots:
         QCOMPARE(answerer.kinds(), expected);
         const Met& said = answerer.met.front();
         QCOMPARE(said.title, QStringLiteral("Quorbix"));
-        QVERIFY2(said.text.contains(QDir(m_folder->path()).absoluteFilePath(file)),
+        // The file in words the player knows; its path (wider than the window) only on stderr.
+        QVERIFY2(said.width <= kSmallestWindowWidth, qPrintable(QString::number(said.width)));
+        QVERIFY2(said.text.contains(QStringLiteral("best results file")), qPrintable(said.text));
+        QVERIFY2(!said.text.contains(QDir(m_folder->path()).absoluteFilePath(file)),
                  qPrintable(said.text));
         QVERIFY2(said.text.contains(reason), qPrintable(said.text));
         QVERIFY(said.text.contains(QStringLiteral("77")));
@@ -490,7 +502,9 @@ private slots:
         QVERIFY2(asked.text.contains(QStringLiteral("450")), qPrintable(asked.text));
         QVERIFY2(asked.text.contains(QStringLiteral("another program keeps it locked")),
                  qPrintable(asked.text));
-        QVERIFY2(asked.text.contains(QDir(m_folder->path()).absoluteFilePath(file)),
+        QVERIFY2(asked.width <= kSmallestWindowWidth, qPrintable(QString::number(asked.width)));
+        QVERIFY2(asked.text.contains(QStringLiteral("best results file")), qPrintable(asked.text));
+        QVERIFY2(!asked.text.contains(QDir(m_folder->path()).absoluteFilePath(file)),
                  qPrintable(asked.text));
         const QByteArray after = ReadBytes(file);
         if (retry) {
@@ -622,5 +636,19 @@ private:
     std::optional<ScratchFolder> m_folder;
 };
 
-QTEST_MAIN(GameOverTest)
+// A desktop's screen, not the small one the offscreen platform has by default: message boxes
+// take their width from the screen, and on a small one every box looks narrow enough.
+int main(int argc, char** argv) {
+    QFile config(QStringLiteral("screens.json"));
+    if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 2;
+    config.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1920,
+        "height": 1080, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QFileInfo(config).absoluteFilePath().toUtf8());
+    QApplication app(argc, argv);
+    GameOverTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "GameOverTest.moc"

@@ -155,12 +155,14 @@ void FuzzRecordFile(FuzzedDataProvider& in) {
         Check(std::memcmp(back[r].m_szName, inserted[r].m_szName, 10) == 0, "names read back");
         Check(back[r].m_nResult == inserted[r].m_nResult, "results read back");
     }
-    Check(after.size() == std::max(before.size(), offset + 140), "file size");
+    // A short file is made whole: the bytes it lacked are a new file's (ten blanks, then 0).
+    Check(after.size() == std::max<std::size_t>(before.size(), 4200), "file size");
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (i >= offset && i < offset + 140) {
             continue;
         }
-        const char expected = i < before.size() ? before[i] : '\0';
+        const char fresh = i % 14 < 10 ? ' ' : '\0';
+        const char expected = i < before.size() ? before[i] : fresh;
         Check(after[i] == expected, "bytes outside the table are kept");
     }
 }

@@ -14,13 +14,13 @@
 #include <optional>
 
 #include "app/AboutDlg.h"
+#include "records/RecordBook.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
 #include "results/HighRes.h"
-#include "records/RecordBook.h"
 #include "settings/SettingsStore.h"
-#include "tests/support/doubles/MemorySettingsStore.h"
 #include "tests/support/EndgameSupport.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 #include "translations/Language.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <chrono>
 #include <optional>
 
+#include "records/RecordBook.h"
 #include "results/EndOfGame.h"
 #include "results/EnterName.h"
 #include "results/HighRes.h"
 #include "results/NameLetters.h"
-#include "records/RecordBook.h"
 #include "settings/SettingsStore.h"
-#include "tests/support/doubles/MemorySettingsStore.h"
 #include "tests/support/EndgameSupport.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/doubles/MemorySettingsStore.h"
 
 using namespace test_support;
 
@@ -81,9 +81,8 @@ private slots:
         const QByteArray file = ReadBytes(QString::fromLatin1(kSimpleResultFile));
         QCOMPARE(file.size(), 4200);
         QCOMPARE(RecordBytes(file, ResultTableIndex(0, 0), 0), Record(stored.toStdString(), 500));
-        // The setting keeps the letters typed, to offer them next time.
-        QCOMPARE(QString::fromStdString(store.read(settings::kName).value_or("")),
-                 typed.rightJustified(10, u' '));
+        // The setting keeps the letters typed, as typed, to offer them next time.
+        QCOMPARE(QString::fromStdString(store.read(settings::kName).value_or("")), typed);
 
         // The best results show the name as stored.
         CHighRes table(records, 0, 0, 0);
@@ -94,11 +93,12 @@ private slots:
     // how it will be kept.
     void offeredNameIsSaidAtOnce() {
         settings::MemorySettingsStore store;
+        // Padded as an older run kept it: offered without the padding.
         store.write(settings::kName, QString::fromUtf8("  Małgośka").toStdString());
         CEnterName dialog(10, &store, nullptr);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QCOMPARE(dialog.m_editName->text(), QString::fromUtf8("  Małgośka"));
+        QCOMPARE(dialog.m_editName->text(), QString::fromUtf8("Małgośka"));
         QVERIFY(dialog.m_stHint->isVisible());
         QCOMPARE(dialog.m_stHint->text(), QStringLiteral("Stored as \"Malgoska\""));
         QCOMPARE(dialog.GetName(), QStringLiteral("  Malgoska"));

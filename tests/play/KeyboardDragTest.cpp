@@ -283,6 +283,33 @@ private slots:
         QCOMPARE(rig.v().settings().GameType(), 0);
     }
 
+    // T pressed again and again while a turn plays acts once: asked after the turn, Yes gives
+    // a tournament, which a second T does not turn straight back into a simple game.
+    void gameTypeKeyRepeatedDuringATurnActsOnce() {
+        PlayRig rig({{"diff", "1"}}, 768, timing::kFrameHoldMs);
+        QVERIFY(rig.ok);
+        rig.MoveAway();
+        UseBoard(rig);
+        rig.ClickCell(1, 6);
+        rig.Press(rig.CellCentre(0, 6));
+        QVERIFY(rig.Busy());
+        Key(rig, Qt::Key_T, 2);
+        ModalDriver driver([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            box->button(QMessageBox::Yes)->click();
+        });
+        QVERIFY(rig.WaitForRest());
+        QCoreApplication::processEvents();
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(rig.v().settings().GameType(), 1);
+        QVERIFY(rig.board().IsTournament());
+        QCOMPARE(rig.board().Score(), 0);
+        // The next turn's T is a key of its own.
+        Key(rig, Qt::Key_T);
+        QCOMPARE(rig.v().settings().GameType(), 0);
+    }
+
     // A drag from a tile toward a neighbour makes the move of a click on each; one that ends on
     // the pressed tile is a plain click; one toward a far cell or off the board does nothing and
     // leaves nothing selected.

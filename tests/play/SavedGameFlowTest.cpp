@@ -4,6 +4,8 @@
 // a new board and one line.
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +106,31 @@ private slots:
         QVERIFY(folder.lines.empty());
     }
 
+    // A game brought back with points won is a game with moves made: T asks before it gives
+    // it up, and No keeps it (as it is kept on disk).
+    void gameTypeKeyAsksForARestoredGame() {
+        Folder folder;
+        int score = 0;
+        {
+            PlayRig rig(kHard, 768, 0, folder.kept);
+            PlayATurn(rig);
+            score = rig.board().Score();
+            QVERIFY(score > 0);
+        }
+        PlayRig next(kHard, 768, 0, folder.kept);
+        QCOMPARE(next.board().Score(), score);
+        ModalDriver driver([](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box != nullptr);
+            box->button(QMessageBox::No)->click();
+        });
+        QTest::keyClick(&next.w(), Qt::Key_T);
+        QCOMPARE(driver.opened, 1);
+        QCOMPARE(next.v().settings().GameType(), 1);
+        QCOMPARE(next.board().Score(), score);
+        QVERIFY(folder.Kept(next));
+    }
+
     // A saved game of another board size is not played: a new board, the file set aside.
     void otherSettingsGiveANewBoard() {
         Folder folder;
@@ -117,7 +144,7 @@ private slots:
         QCOMPARE(next.board().Cols(), 9);
         QCOMPARE(next.board().Score(), 0);
         QVERIFY(!folder.Exists());
-        QVERIFY(QFile::exists(folder.store.asidePath()));
+        QVERIFY(QFile::exists(folder.store.asidePath({1, 0, engine::Difficulty::Hard, 4})));
         QCOMPARE(folder.lines.size(), std::size_t{1});
     }
 

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "records/RecordBook.h"
+#include "tests/records/ReachableFolder.h"
 #include "tests/records/WriteLimits.h"
 
 namespace fs = std::filesystem;
@@ -218,6 +219,13 @@ TEST_F(RecordBook, PathIsAbsoluteForTheCurrentFolder) {
 // root): a file that may only be read still shows its table and tells whether a result enters;
 // one that may not be read is unusable; a folder that may not be written cannot get a file.
 TEST_F(RecordBook, PermissionsOfFileAndFolder) {
+    // Nobody must reach the folder, wherever the build tree lies.
+    const test_support::ReachableFolder shared;
+    ASSERT_FALSE(shared.path().empty());
+    m_dir = shared.path() / "book";
+    fs::create_directories(m_dir);
+    fs::permissions(m_dir, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec |
+                               fs::perms::group_read | fs::perms::group_exec);
     WriteFile("rec.dat", FileWithTable(4, {700, 600}));
     fs::permissions(PathOf("rec.dat"),
                     fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);

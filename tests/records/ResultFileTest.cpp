@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "records/ResultFile.h"
+#include "tests/records/ReachableFolder.h"
 #include "tests/records/WriteLimits.h"
 
 namespace fs = std::filesystem;
@@ -329,15 +330,65 @@ TEST_F(RecordFile, ShortFileReadsMissingRecordsAsEmptyAndIsExtendedByAWrite) {
     ReadResultTable(m_file, 29, table);
     EXPECT_STREQ(table[9].m_szName, "");
 
-    // A table written beyond the end extends the file; the gap reads as zero bytes.
+    // A table written beyond the end makes the file whole: what it lacked holds a new file's
+    // bytes, so every copy of the game reads the same tables from it.
     FillTable(table, {5});
     ASSERT_TRUE(WriteResultTable(m_file, 3, table));
     Close();
     const Bytes file = ReadBytes();
-    ASSERT_EQ(file.size(), 560u);
-    EXPECT_EQ(file.substr(0, content.size()), content);
-    EXPECT_EQ(file.substr(content.size(), 420 - content.size()), Bytes(420 - content.size(), '\0'));
-    EXPECT_EQ(file.substr(420, 14), Record("N0", 5));
+    ASSERT_EQ(file.size(), 4200u);
+    Bytes expected = content + Repeat(kDefaultRecord, 300).substr(content.size());
+    Bytes written;
+    for (int r = 0; r < 10; ++r) {
+        written += Record("N" + std::to_string(r), r == 0 ? 5 : 0);
+    }
+    expected.replace(420, 140, written);
+    EXPECT_EQ(file, expected);
+}
+
+// A file cut short at any point, a record's middle included, is made whole by one write of
+// any table: the bytes it held stay, and the rest is a new file's.
+TEST_F(RecordFile, ShortFileIsMadeWholeByAWrite) {
+    const Bytes full = [] {
+        Bytes b;
+        for (int i = 0; i < 300; ++i) {
+            b += Record("P" + std::to_string(i), static_cast<std::uint32_t>(1000 - i));
+        }
+        return b;
+    }();
+    struct Case {
+        std::size_t length;
+        int table;
+    };
+    for (const Case c : {Case{0, 0}, Case{100, 0}, Case{100, 3}, Case{1406, 10}, Case{1406, 1},
+                         Case{2519, 17}, Case{4199, 0}}) {
+        SCOPED_TRACE(::testing::Message() << c.length << " bytes, table " << c.table);
+        const Bytes content = full.substr(0, c.length);
+        WriteBytes(content);
+        ASSERT_NE(Open(), nullptr);
+        ResultTable table;
+        ReadResultTable(m_file, c.table, table);
+        InsertResult(table, 0, "New", 5000);
+        ASSERT_TRUE(WriteResultTable(m_file, c.table, table));
+        ResultTable back;
+        ReadResultTable(m_file, c.table, back);
+        Close();
+
+        Bytes expected = content + Repeat(kDefaultRecord, 300).substr(content.size());
+        Bytes written;
+        for (const CResult& entry : table) {
+            Bytes name(entry.m_szName, 10);
+            Bytes record = name;
+            const auto u = static_cast<std::uint32_t>(entry.m_nResult);
+            for (int k = 0; k < 4; ++k) {
+                record += static_cast<char>((u >> (8 * k)) & 0xFF);
+            }
+            written += record;
+        }
+        expected.replace(140 * static_cast<std::size_t>(c.table), 140, written);
+        EXPECT_EQ(ReadBytes(), expected);
+        EXPECT_STREQ(back[0].m_szName, "New");
+    }
 }
 
 TEST_F(RecordFile, BytesBeyondTheLastTableAreKept) {
@@ -426,6 +477,12 @@ TEST_F(RecordFile, FileThatCanNeitherBeOpenedNorCreatedGivesNoFile) {
 // Permissions bind a player, not root: run as root, the checks run in a child process that has
 // become nobody, in a folder handed over to it.
 TEST_F(RecordFile, ReadOnlyFolderOrFileGivesNoFileAndKeepsTheFile) {
+    // Nobody must reach the folder, wherever the build tree lies.
+    const test_support::ReachableFolder shared;
+    ASSERT_FALSE(shared.path().empty());
+    m_dir = shared.path() / "records";
+    fs::create_directories(m_dir);
+    m_path = (m_dir / "rec.dat").string();
     if (::geteuid() != 0) {
         ReadOnlyChecks();
         return;

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -245,9 +246,84 @@ TEST_F(StoreTest, OnlyAGameOfTheSettingsIsRestored) {
             EXPECT_EQ(p.Score(), 99);
             EXPECT_EQ(lines.size(), 1u);
             EXPECT_FALSE(fs::exists(File()));
-            EXPECT_EQ(ReadFile(m_folder / "game.sav.aside"), saved);
+            EXPECT_EQ(ReadFile(store.asidePath(kGame).toStdString()), saved);
         }
     }
+}
+
+// Games of other settings wait, one for each board size, difficulty and game type, until the
+// game is started with their settings again; a game without a move never pushes out one with
+// moves. The steps of a player who changes the size between two runs and back.
+TEST_F(StoreTest, AGameSetAsideComesBackAndAnEmptyOneNeverPushesItOut) {
+    const SavedGameSettings small{0, 0, engine::Difficulty::Easy, 4};  // 7 x 7, Easy, simple
+    const SavedGameSettings large{0, 1, engine::Difficulty::Easy, 4};  // 8 x 8
+    CPuzzle played = NewGame(small);
+    test_support::Edit(played, [](CPuzzle::State& st) { st.score = 69; });
+    SavedGameStore store = Store();
+    ASSERT_TRUE(store.Save(played, small));
+
+    // Started at 8 x 8: no game of that size; the 7 x 7 game is set aside.
+    CPuzzle p = NewGame(large);
+    EXPECT_FALSE(store.RestoreMatching(large, p));
+    EXPECT_FALSE(fs::exists(File()));
+    // Closed without a move: an empty 8 x 8 game is kept.
+    ASSERT_TRUE(store.Save(NewGame(large), large));
+
+    // Back at 7 x 7: the 7 x 7 game comes back and is the saved game again; the empty 8 x 8
+    // game waits in its own place.
+    p = NewGame(small);
+    ASSERT_TRUE(store.RestoreMatching(small, p));
+    EXPECT_EQ(p.Score(), 69);
+    CPuzzle kept;
+    SavedGameSettings keptSettings;
+    ASSERT_EQ(store.Load(kept, keptSettings), Outcome::Loaded);
+    EXPECT_EQ(keptSettings, small);
+    EXPECT_EQ(kept.Score(), 69);
+    EXPECT_FALSE(fs::exists(store.asidePath(small).toStdString()));
+    EXPECT_TRUE(fs::exists(store.asidePath(large).toStdString()));
+
+    // An empty game of the same settings as one set aside with moves is dropped, not put over
+    // it (two copies of the game, or a game kept by an older version).
+    ASSERT_TRUE(fs::copy_file(File(), store.asidePath(small).toStdString()));
+    ASSERT_TRUE(store.Save(NewGame(small), small));
+    p = NewGame(large);
+    EXPECT_FALSE(store.RestoreMatching({0, 2, engine::Difficulty::Easy, 4}, p));
+    EXPECT_FALSE(fs::exists(File()));
+    p = NewGame(small);
+    ASSERT_TRUE(store.RestoreMatching(small, p));
+    EXPECT_EQ(p.Score(), 69);
+}
+
+// The first store to claim the unfinished game owns it while it lives; another (a second copy
+// of the game) restores, saves, sets aside and removes nothing, and may claim it once the
+// owner is gone.
+TEST_F(StoreTest, OneCopyOwnsTheUnfinishedGame) {
+    CPuzzle played = NewGame(kGame);
+    test_support::Edit(played, [](CPuzzle::State& st) { st.score = 69; });
+    auto owner = std::make_unique<SavedGameStore>(Store());
+    ASSERT_TRUE(owner->ClaimGame());
+    EXPECT_FALSE(owner->IsGuest());
+    ASSERT_TRUE(owner->Save(played, kGame));
+    const std::string kept = ReadFile(File());
+
+    SavedGameStore second = Store();
+    EXPECT_FALSE(second.ClaimGame());
+    EXPECT_TRUE(second.IsGuest());
+    CPuzzle p = NewGame(kGame);
+    EXPECT_FALSE(second.RestoreMatching(kGame, p));
+    EXPECT_EQ(p.Score(), 0);
+    EXPECT_FALSE(
+        second.RestoreMatching({0, 0, engine::Difficulty::Easy, 4}, p));  // would set it aside
+    EXPECT_TRUE(second.Save(NewGame(kGame), kGame));
+    EXPECT_TRUE(second.Remove());
+    EXPECT_EQ(ReadFile(File()), kept);
+    EXPECT_TRUE(lines.empty());
+
+    owner.reset();  // the first copy ends
+    SavedGameStore next = Store();
+    EXPECT_TRUE(next.ClaimGame());
+    ASSERT_TRUE(next.RestoreMatching(kGame, p));
+    EXPECT_EQ(p.Score(), 69);
 }
 
 TEST_F(StoreTest, RemoveTakesTheSavedGameAway) {

@@ -396,6 +396,37 @@ private slots:
         test_support::ForgetBitmaps();
     }
 
+    // Back at ratio 1 the larger pictures are given back; at ratio 2 again they are loaded
+    // anew and draw the same pixels, and pictures a test installed stay as installed.
+    void largerPicturesGivenBackComeAgain() {
+        test_support::ForgetBitmaps();
+        const int digits = 162;
+        const auto drawAtTwo = [&](Surface& s) {
+            s.setRatio(2);
+            s.resize(200, 20, 0);
+            s.copy(Bitmaps::Get(digits), 0, 0, 200, 20, 0, 0);
+            s.stretch(Bitmaps::Get(digits), 0, 0, 200, 20, 0, 0, 150, 15);
+            return s.image().copy();
+        };
+        Surface s;
+        const QImage first = drawAtTwo(s);
+        s.setRatio(1);
+        s.fill(0, 0, 200, 20, 0);
+        QCOMPARE(drawAtTwo(s), first);
+
+        test_support::OverrideBitmap(7500, Noise(40, 40, 7));
+        const QImage big = Noise(80, 80, 8);
+        test_support::OverrideBitmap(7500, big, 2);
+        s.setRatio(2);
+        s.setRatio(1);
+        s.setRatio(2);
+        s.copy(Bitmaps::Get(7500), 0, 0, 40, 40, 0, 0);
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 40; ++x)
+                QCOMPARE(Device(s, x, y), big.pixel(x, y) & 0xFFFFFFu);
+        test_support::ForgetBitmaps();
+    }
+
     void palettePicturesDrawTheColoursOfTheirConversion() {
         // A picture with a palette is kept a byte a pixel; drawn plainly, scaled, and at ratio 2
         // it must give exactly what its RGB32 conversion gives: a translucent palette entry
