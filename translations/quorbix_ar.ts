@@ -267,6 +267,39 @@
     </message>
 </context>
 <context>
+    <name>CMyQuorbixApp</name>
+    <message>
+        <source>Your unfinished game cannot be kept:
+%1.
+
+You can play on, but the game
+will not be there when you start again.</source>
+        <translation>لا يمكن الاحتفاظ بلعبتك غير المنتهية:
+%1.
+
+يمكنك مواصلة اللعب، لكن اللعبة
+لن تكون موجودة عند التشغيل التالي.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept:
+%1.
+
+They apply until you close the game.</source>
+        <translation>لا يمكن الاحتفاظ بإعداداتك:
+%1.
+
+تبقى سارية حتى تغلق اللعبة.</translation>
+    </message>
+    <message>
+        <source>Quorbix is already running and keeps your unfinished game.
+
+This copy plays a new game, which is not kept when you close it.</source>
+        <translation>Quorbix يعمل بالفعل ويحتفظ بلعبتك غير المنتهية.
+
+تلعب هذه النسخة لعبة جديدة لا يُحتفظ بها عند إغلاقها.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>Easy</source>
@@ -287,34 +320,36 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <source>Your result of %1 could not be saved.
-
-The record file &quot;%2&quot; cannot be written: %3.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why it cannot be written.</extracomment>
-        <translation>تعذّر حفظ نتيجتك %1.
-
-لا يمكن الكتابة في ملف النتائج «⁦%2⁩»: %3.</translation>
-    </message>
-    <message>
-        <source>Your result of %1 cannot be saved now.
-
-The record file &quot;%2&quot; cannot be written: %3.
-
-Retry when it is free, or Cancel to give up the result.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
-        <translation>لا يمكن حفظ نتيجتك %1 الآن.
-
-لا يمكن الكتابة في ملف النتائج «⁦%2⁩»: %3.
-
-اختر «حاول مجدّدًا» عندما يصبح الملف متاحًا، أو «ألغِ» للتخلي عن النتيجة.</translation>
-    </message>
-    <message>
         <source>Your result of %1 no longer enters the best results: better results were stored while you entered your name.</source>
         <translation>لم تعد نتيجتك %1 ضمن أفضل النتائج: حُفظت نتائج أفضل بينما كنت تكتب اسمك.</translation>
     </message>
     <message>
         <source>Game Over.</source>
         <translation>انتهت اللعبة.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 could not be saved.
+The best results file cannot be written:
+%2.</source>
+        <extracomment>%1 the points, %2 why the file cannot be written.</extracomment>
+        <translation>تعذّر حفظ نتيجتك %1.
+لا يمكن الكتابة في ملف أفضل النتائج:
+%2.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 cannot be saved now.
+The best results file cannot be written:
+%2.
+
+Retry when it is free,
+or Cancel to give up the result.</source>
+        <extracomment>%1 the points, %2 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
+        <translation>لا يمكن حفظ نتيجتك %1 الآن.
+لا يمكن الكتابة في ملف أفضل النتائج:
+%2.
+
+اختر «أعد المحاولة» حين يصبح متاحًا،
+أو «ألغِ» للتخلي عن النتيجة.</translation>
     </message>
 </context>
 <context>
@@ -540,48 +575,54 @@ Retry when it is free, or Cancel to give up the result.</source>
         <translation>لا يمكن اللعب على هذه اللوحة</translation>
     </message>
     <message>
-        <source>quorbix: saved game %1: not saved: the game&apos;s state cannot be restored as it stands</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file.</extracomment>
-        <translation>quorbix: اللعبة المحفوظة %1: لم تُحفظ: لا يمكن استعادة حالة اللعبة كما هي</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: the folder cannot be made: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation>quorbix: اللعبة المحفوظة %1: لم تُحفظ: لا يمكن إنشاء المجلد: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: %2</source>
-        <translation>quorbix: اللعبة المحفوظة %1: لم تُحفظ: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: %2</source>
-        <translation>quorbix: اللعبة المحفوظة %1: لا يمكن قراءتها: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: it is not a regular file</source>
-        <translation>quorbix: اللعبة المحفوظة %1: لا يمكن قراءتها: ليست ملفًا عاديًا</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what is wrong with it.</extracomment>
-        <translation>quorbix: اللعبة المحفوظة %1: لم تُستعد: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: it is of another board size, difficulty or game type; set aside</source>
-        <translation>quorbix: اللعبة المحفوظة %1: لم تُستعد: حجم رقعة أو صعوبة أو نوع لعبة مختلف؛ نُحّيت جانبًا</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be set aside: %2</source>
-        <translation>quorbix: اللعبة المحفوظة %1: لا يمكن تنحيتها جانبًا: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be removed: %2</source>
-        <translation>quorbix: اللعبة المحفوظة %1: لا يمكن حذفها: %2</translation>
-    </message>
-    <message>
         <source>Quorbix: the unfinished game could not be written in time; the game kept from before may be out of date.</source>
         <extracomment>A line on the terminal when the window closed before the game could be saved.</extracomment>
         <translation>Quorbix: تعذّرت كتابة اللعبة غير المنتهية في الوقت المناسب؛ قد تكون اللعبة المحفوظة سابقًا قديمة.</translation>
+    </message>
+    <message>
+        <source>quorbix: saved game %1: %2</source>
+        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what happened to it.</extracomment>
+        <translation>quorbix: اللعبة المحفوظة %1: %2</translation>
+    </message>
+    <message>
+        <source>not saved: the game&apos;s state cannot be restored as it stands</source>
+        <translation>لم تُحفظ: لا يمكن استعادة حالة اللعبة كما هي</translation>
+    </message>
+    <message>
+        <source>not saved: the folder cannot be made: %1</source>
+        <translation>لم تُحفظ: لا يمكن إنشاء المجلد: %1</translation>
+    </message>
+    <message>
+        <source>not saved: %1</source>
+        <translation>لم تُحفظ: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>لا يمكن قراءتها: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is not a regular file</source>
+        <translation>لا يمكن قراءتها: ليست ملفًا عاديًا</translation>
+    </message>
+    <message>
+        <source>not restored: %1</source>
+        <translation>لم تُستعد: %1</translation>
+    </message>
+    <message>
+        <source>cannot be restored: %1</source>
+        <translation>لا يمكن استعادتها: %1</translation>
+    </message>
+    <message>
+        <source>not restored: it is of another board size, difficulty or game type; set aside as %1</source>
+        <translation>لم تُستعد: حجم لوحة أو صعوبة أو نوع لعبة مختلف؛ نُحّيت باسم %1</translation>
+    </message>
+    <message>
+        <source>cannot be set aside: %1</source>
+        <translation>لا يمكن تنحيتها: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>لا يمكن حذفها: %1</translation>
     </message>
 </context>
 <context>
@@ -610,6 +651,10 @@ Retry when it is free, or Cancel to give up the result.</source>
         <source>quorbix: settings %1: %2 not saved: the file cannot be written</source>
         <extracomment>A line on the terminal; %1 the settings file, %2 the setting&apos;s name.</extracomment>
         <translation>quorbix: الإعدادات %1: لم يُحفظ %2: لا يمكن الكتابة في الملف</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>لا يمكن الكتابة في ملف الإعدادات</translation>
     </message>
 </context>
 <context>

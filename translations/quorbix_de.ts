@@ -243,6 +243,39 @@
     </message>
 </context>
 <context>
+    <name>CMyQuorbixApp</name>
+    <message>
+        <source>Your unfinished game cannot be kept:
+%1.
+
+You can play on, but the game
+will not be there when you start again.</source>
+        <translation>Ihr unfertiges Spiel kann nicht aufbewahrt werden:
+%1.
+
+Sie können weiterspielen, aber das Spiel
+ist beim nächsten Start nicht mehr da.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept:
+%1.
+
+They apply until you close the game.</source>
+        <translation>Ihre Einstellungen können nicht gespeichert werden:
+%1.
+
+Sie gelten, bis Sie das Spiel schließen.</translation>
+    </message>
+    <message>
+        <source>Quorbix is already running and keeps your unfinished game.
+
+This copy plays a new game, which is not kept when you close it.</source>
+        <translation>Quorbix läuft bereits und bewahrt Ihr unfertiges Spiel auf.
+
+Diese Kopie spielt ein neues Spiel, das beim Schließen nicht aufbewahrt wird.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>Easy</source>
@@ -263,34 +296,36 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <source>Your result of %1 could not be saved.
-
-The record file &quot;%2&quot; cannot be written: %3.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why it cannot be written.</extracomment>
-        <translation>Ihr Ergebnis von %1 konnte nicht gespeichert werden.
-
-Die Ergebnisdatei „%2“ kann nicht geschrieben werden: %3.</translation>
-    </message>
-    <message>
-        <source>Your result of %1 cannot be saved now.
-
-The record file &quot;%2&quot; cannot be written: %3.
-
-Retry when it is free, or Cancel to give up the result.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
-        <translation>Ihr Ergebnis von %1 kann gerade nicht gespeichert werden.
-
-Die Ergebnisdatei „%2“ kann nicht geschrieben werden: %3.
-
-Wählen Sie „Wiederholen“, sobald sie frei ist, oder „Abbrechen“, um auf das Ergebnis zu verzichten.</translation>
-    </message>
-    <message>
         <source>Your result of %1 no longer enters the best results: better results were stored while you entered your name.</source>
         <translation>Ihr Ergebnis von %1 kommt nicht mehr in die Bestenliste: Während Sie Ihren Namen eingegeben haben, wurden bessere Ergebnisse gespeichert.</translation>
     </message>
     <message>
         <source>Game Over.</source>
         <translation>Spiel vorbei.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 could not be saved.
+The best results file cannot be written:
+%2.</source>
+        <extracomment>%1 the points, %2 why the file cannot be written.</extracomment>
+        <translation>Ihr Ergebnis von %1 konnte nicht gespeichert werden.
+Die Bestenliste kann nicht geschrieben werden:
+%2.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 cannot be saved now.
+The best results file cannot be written:
+%2.
+
+Retry when it is free,
+or Cancel to give up the result.</source>
+        <extracomment>%1 the points, %2 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
+        <translation>Ihr Ergebnis von %1 kann gerade nicht gespeichert werden.
+Die Bestenliste kann nicht geschrieben werden:
+%2.
+
+Wählen Sie „Wiederholen“, sobald sie frei ist,
+oder „Abbrechen“, um auf das Ergebnis zu verzichten.</translation>
     </message>
 </context>
 <context>
@@ -516,48 +551,54 @@ Wählen Sie „Wiederholen“, sobald sie frei ist, oder „Abbrechen“, um auf
         <translation>das Spielfeld ist nicht spielbar</translation>
     </message>
     <message>
-        <source>quorbix: saved game %1: not saved: the game&apos;s state cannot be restored as it stands</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file.</extracomment>
-        <translation>quorbix: gespeichertes Spiel %1: nicht gespeichert: der Spielstand ließe sich so nicht wiederherstellen</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: the folder cannot be made: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation>quorbix: gespeichertes Spiel %1: nicht gespeichert: der Ordner kann nicht angelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: %2</source>
-        <translation>quorbix: gespeichertes Spiel %1: nicht gespeichert: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: %2</source>
-        <translation>quorbix: gespeichertes Spiel %1: kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: it is not a regular file</source>
-        <translation>quorbix: gespeichertes Spiel %1: kann nicht gelesen werden: keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what is wrong with it.</extracomment>
-        <translation>quorbix: gespeichertes Spiel %1: nicht wiederhergestellt: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: it is of another board size, difficulty or game type; set aside</source>
-        <translation>quorbix: gespeichertes Spiel %1: nicht wiederhergestellt: andere Spielfeldgröße, Schwierigkeit oder Spielart; beiseitegelegt</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be set aside: %2</source>
-        <translation>quorbix: gespeichertes Spiel %1: kann nicht beiseitegelegt werden: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be removed: %2</source>
-        <translation>quorbix: gespeichertes Spiel %1: kann nicht entfernt werden: %2</translation>
-    </message>
-    <message>
         <source>Quorbix: the unfinished game could not be written in time; the game kept from before may be out of date.</source>
         <extracomment>A line on the terminal when the window closed before the game could be saved.</extracomment>
         <translation>Quorbix: Das unfertige Spiel konnte nicht rechtzeitig geschrieben werden; das zuvor gespeicherte Spiel ist womöglich veraltet.</translation>
+    </message>
+    <message>
+        <source>quorbix: saved game %1: %2</source>
+        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what happened to it.</extracomment>
+        <translation>quorbix: gespeichertes Spiel %1: %2</translation>
+    </message>
+    <message>
+        <source>not saved: the game&apos;s state cannot be restored as it stands</source>
+        <translation>nicht gespeichert: der Spielstand ließe sich so nicht wiederherstellen</translation>
+    </message>
+    <message>
+        <source>not saved: the folder cannot be made: %1</source>
+        <translation>nicht gespeichert: der Ordner kann nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>not saved: %1</source>
+        <translation>nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is not a regular file</source>
+        <translation>kann nicht gelesen werden: keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>not restored: %1</source>
+        <translation>nicht wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <source>cannot be restored: %1</source>
+        <translation>kann nicht wiederhergestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>not restored: it is of another board size, difficulty or game type; set aside as %1</source>
+        <translation>nicht wiederhergestellt: andere Spielfeldgröße, Schwierigkeit oder Spielart; beiseitegelegt als %1</translation>
+    </message>
+    <message>
+        <source>cannot be set aside: %1</source>
+        <translation>kann nicht beiseitegelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>kann nicht entfernt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -586,6 +627,10 @@ Wählen Sie „Wiederholen“, sobald sie frei ist, oder „Abbrechen“, um auf
         <source>quorbix: settings %1: %2 not saved: the file cannot be written</source>
         <extracomment>A line on the terminal; %1 the settings file, %2 the setting&apos;s name.</extracomment>
         <translation>quorbix: Einstellungen %1: %2 nicht gespeichert: die Datei kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,39 @@
     </message>
 </context>
 <context>
+    <name>CMyQuorbixApp</name>
+    <message>
+        <source>Your unfinished game cannot be kept:
+%1.
+
+You can play on, but the game
+will not be there when you start again.</source>
+        <translation>Tu partida sin terminar no se puede guardar:
+%1.
+
+Puedes seguir jugando, pero la partida
+no estará la próxima vez que empieces.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept:
+%1.
+
+They apply until you close the game.</source>
+        <translation>Tu configuración no se puede guardar:
+%1.
+
+Se aplica hasta que cierres el juego.</translation>
+    </message>
+    <message>
+        <source>Quorbix is already running and keeps your unfinished game.
+
+This copy plays a new game, which is not kept when you close it.</source>
+        <translation>Quorbix ya se está ejecutando y guarda tu partida sin terminar.
+
+Esta copia juega una partida nueva, que no se guarda al cerrarla.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>Easy</source>
@@ -263,34 +296,36 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <source>Your result of %1 could not be saved.
-
-The record file &quot;%2&quot; cannot be written: %3.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why it cannot be written.</extracomment>
-        <translation>No se ha podido guardar tu resultado de %1.
-
-No se puede escribir en el archivo de resultados «%2»: %3.</translation>
-    </message>
-    <message>
-        <source>Your result of %1 cannot be saved now.
-
-The record file &quot;%2&quot; cannot be written: %3.
-
-Retry when it is free, or Cancel to give up the result.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
-        <translation>Ahora no se puede guardar tu resultado de %1.
-
-No se puede escribir en el archivo de resultados «%2»: %3.
-
-Pulsa «Reintentar» cuando esté libre o «Cancelar» para renunciar al resultado.</translation>
-    </message>
-    <message>
         <source>Your result of %1 no longer enters the best results: better results were stored while you entered your name.</source>
         <translation>Tu resultado de %1 ya no entra en los mejores resultados: se guardaron resultados mejores mientras escribías tu nombre.</translation>
     </message>
     <message>
         <source>Game Over.</source>
         <translation>Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 could not be saved.
+The best results file cannot be written:
+%2.</source>
+        <extracomment>%1 the points, %2 why the file cannot be written.</extracomment>
+        <translation>Tu resultado de %1 no se pudo guardar.
+El archivo de mejores resultados no se puede escribir:
+%2.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 cannot be saved now.
+The best results file cannot be written:
+%2.
+
+Retry when it is free,
+or Cancel to give up the result.</source>
+        <extracomment>%1 the points, %2 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
+        <translation>Tu resultado de %1 no se puede guardar ahora.
+El archivo de mejores resultados no se puede escribir:
+%2.
+
+Elige «Reintentar» cuando esté libre
+o «Cancelar» para renunciar al resultado.</translation>
     </message>
 </context>
 <context>
@@ -516,48 +551,54 @@ Pulsa «Reintentar» cuando esté libre o «Cancelar» para renunciar al resulta
         <translation>el tablero no se puede jugar</translation>
     </message>
     <message>
-        <source>quorbix: saved game %1: not saved: the game&apos;s state cannot be restored as it stands</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file.</extracomment>
-        <translation>quorbix: partida guardada %1: no guardada: el estado de la partida no se podría restaurar tal como está</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: the folder cannot be made: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation>quorbix: partida guardada %1: no guardada: no se puede crear la carpeta: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: %2</source>
-        <translation>quorbix: partida guardada %1: no guardada: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: %2</source>
-        <translation>quorbix: partida guardada %1: no se puede leer: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: it is not a regular file</source>
-        <translation>quorbix: partida guardada %1: no se puede leer: no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what is wrong with it.</extracomment>
-        <translation>quorbix: partida guardada %1: no restaurada: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: it is of another board size, difficulty or game type; set aside</source>
-        <translation>quorbix: partida guardada %1: no restaurada: es de otro tamaño de tablero, dificultad o tipo de partida; apartada</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be set aside: %2</source>
-        <translation>quorbix: partida guardada %1: no se puede apartar: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be removed: %2</source>
-        <translation>quorbix: partida guardada %1: no se puede eliminar: %2</translation>
-    </message>
-    <message>
         <source>Quorbix: the unfinished game could not be written in time; the game kept from before may be out of date.</source>
         <extracomment>A line on the terminal when the window closed before the game could be saved.</extracomment>
         <translation>Quorbix: la partida sin terminar no se pudo escribir a tiempo; la partida guardada antes puede estar desactualizada.</translation>
+    </message>
+    <message>
+        <source>quorbix: saved game %1: %2</source>
+        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what happened to it.</extracomment>
+        <translation>quorbix: partida guardada %1: %2</translation>
+    </message>
+    <message>
+        <source>not saved: the game&apos;s state cannot be restored as it stands</source>
+        <translation>no guardada: el estado de la partida no se podría restaurar tal como está</translation>
+    </message>
+    <message>
+        <source>not saved: the folder cannot be made: %1</source>
+        <translation>no guardada: no se puede crear la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>not saved: %1</source>
+        <translation>no guardada: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is not a regular file</source>
+        <translation>no se puede leer: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>not restored: %1</source>
+        <translation>no restaurada: %1</translation>
+    </message>
+    <message>
+        <source>cannot be restored: %1</source>
+        <translation>no se puede restaurar: %1</translation>
+    </message>
+    <message>
+        <source>not restored: it is of another board size, difficulty or game type; set aside as %1</source>
+        <translation>no restaurada: es de otro tamaño de tablero, dificultad o tipo de partida; apartada como %1</translation>
+    </message>
+    <message>
+        <source>cannot be set aside: %1</source>
+        <translation>no se puede apartar: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>no se puede eliminar: %1</translation>
     </message>
 </context>
 <context>
@@ -586,6 +627,10 @@ Pulsa «Reintentar» cuando esté libre o «Cancelar» para renunciar al resulta
         <source>quorbix: settings %1: %2 not saved: the file cannot be written</source>
         <extracomment>A line on the terminal; %1 the settings file, %2 the setting&apos;s name.</extracomment>
         <translation>quorbix: configuración %1: %2 no guardado: no se puede escribir el archivo</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>el archivo de configuración no se puede escribir</translation>
     </message>
 </context>
 <context>

@@ -243,6 +243,39 @@
     </message>
 </context>
 <context>
+    <name>CMyQuorbixApp</name>
+    <message>
+        <source>Your unfinished game cannot be kept:
+%1.
+
+You can play on, but the game
+will not be there when you start again.</source>
+        <translation>Votre partie en cours ne peut pas être gardée :
+%1.
+
+Vous pouvez continuer à jouer, mais la partie
+ne sera plus là au prochain lancement.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept:
+%1.
+
+They apply until you close the game.</source>
+        <translation>Vos réglages ne peuvent pas être gardés :
+%1.
+
+Ils s’appliquent jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>Quorbix is already running and keeps your unfinished game.
+
+This copy plays a new game, which is not kept when you close it.</source>
+        <translation>Quorbix est déjà lancé et garde votre partie en cours.
+
+Cette copie joue une nouvelle partie, qui n’est pas gardée à sa fermeture.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>Easy</source>
@@ -263,34 +296,36 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <source>Your result of %1 could not be saved.
-
-The record file &quot;%2&quot; cannot be written: %3.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why it cannot be written.</extracomment>
-        <translation>Votre résultat de %1 n’a pas pu être enregistré.
-
-Le fichier des résultats «&#xa0;%2&#xa0;» ne peut pas être écrit&#xa0;: %3.</translation>
-    </message>
-    <message>
-        <source>Your result of %1 cannot be saved now.
-
-The record file &quot;%2&quot; cannot be written: %3.
-
-Retry when it is free, or Cancel to give up the result.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
-        <translation>Votre résultat de %1 ne peut pas être enregistré pour l’instant.
-
-Le fichier des résultats «&#xa0;%2&#xa0;» ne peut pas être écrit&#xa0;: %3.
-
-Choisissez «&#xa0;Réessayer&#xa0;» quand il sera libre, ou «&#xa0;Annuler&#xa0;» pour renoncer au résultat.</translation>
-    </message>
-    <message>
         <source>Your result of %1 no longer enters the best results: better results were stored while you entered your name.</source>
         <translation>Votre résultat de %1 n’entre plus dans les meilleurs résultats&#xa0;: de meilleurs résultats ont été enregistrés pendant que vous saisissiez votre nom.</translation>
     </message>
     <message>
         <source>Game Over.</source>
         <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 could not be saved.
+The best results file cannot be written:
+%2.</source>
+        <extracomment>%1 the points, %2 why the file cannot be written.</extracomment>
+        <translation>Votre résultat de %1 n’a pas pu être enregistré.
+Le fichier des meilleurs résultats ne peut pas être écrit :
+%2.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 cannot be saved now.
+The best results file cannot be written:
+%2.
+
+Retry when it is free,
+or Cancel to give up the result.</source>
+        <extracomment>%1 the points, %2 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
+        <translation>Votre résultat de %1 ne peut pas être enregistré pour l’instant.
+Le fichier des meilleurs résultats ne peut pas être écrit :
+%2.
+
+Choisissez « Réessayer » quand il sera libre,
+ou « Annuler » pour renoncer au résultat.</translation>
     </message>
 </context>
 <context>
@@ -516,48 +551,54 @@ Choisissez «&#xa0;Réessayer&#xa0;» quand il sera libre, ou «&#xa0;Annuler&#x
         <translation>le plateau n’est pas jouable</translation>
     </message>
     <message>
-        <source>quorbix: saved game %1: not saved: the game&apos;s state cannot be restored as it stands</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file.</extracomment>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: non enregistrée&#xa0;: l’état de la partie ne pourrait pas être restauré tel quel</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: the folder cannot be made: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: non enregistrée&#xa0;: le dossier ne peut pas être créé&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: %2</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: non enregistrée&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: %2</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: lecture impossible&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: it is not a regular file</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: lecture impossible&#xa0;: ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what is wrong with it.</extracomment>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: non restaurée&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: it is of another board size, difficulty or game type; set aside</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: non restaurée&#xa0;: autre taille de plateau, difficulté ou type de partie&#xa0;; mise de côté</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be set aside: %2</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: impossible de la mettre de côté&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be removed: %2</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: impossible de la supprimer&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Quorbix: the unfinished game could not be written in time; the game kept from before may be out of date.</source>
         <extracomment>A line on the terminal when the window closed before the game could be saved.</extracomment>
         <translation>Quorbix&#xa0;: la partie en cours n’a pas pu être écrite à temps&#xa0;; la partie enregistrée auparavant n’est peut-être plus à jour.</translation>
+    </message>
+    <message>
+        <source>quorbix: saved game %1: %2</source>
+        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what happened to it.</extracomment>
+        <translation>quorbix : partie enregistrée %1 : %2</translation>
+    </message>
+    <message>
+        <source>not saved: the game&apos;s state cannot be restored as it stands</source>
+        <translation>non enregistrée : l’état de la partie ne pourrait pas être restauré tel quel</translation>
+    </message>
+    <message>
+        <source>not saved: the folder cannot be made: %1</source>
+        <translation>non enregistrée : le dossier ne peut pas être créé : %1</translation>
+    </message>
+    <message>
+        <source>not saved: %1</source>
+        <translation>non enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is not a regular file</source>
+        <translation>illisible : ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not restored: %1</source>
+        <translation>non restaurée : %1</translation>
+    </message>
+    <message>
+        <source>cannot be restored: %1</source>
+        <translation>ne peut pas être restaurée : %1</translation>
+    </message>
+    <message>
+        <source>not restored: it is of another board size, difficulty or game type; set aside as %1</source>
+        <translation>non restaurée : autre taille de plateau, difficulté ou type de partie ; mise de côté sous %1</translation>
+    </message>
+    <message>
+        <source>cannot be set aside: %1</source>
+        <translation>ne peut pas être mise de côté : %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>ne peut pas être supprimée : %1</translation>
     </message>
 </context>
 <context>
@@ -586,6 +627,10 @@ Choisissez «&#xa0;Réessayer&#xa0;» quand il sera libre, ou «&#xa0;Annuler&#x
         <source>quorbix: settings %1: %2 not saved: the file cannot be written</source>
         <extracomment>A line on the terminal; %1 the settings file, %2 the setting&apos;s name.</extracomment>
         <translation>quorbix&#xa0;: paramètres %1&#xa0;: %2 non enregistré&#xa0;: le fichier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>le fichier des réglages ne peut pas être écrit</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,39 @@
     </message>
 </context>
 <context>
+    <name>CMyQuorbixApp</name>
+    <message>
+        <source>Your unfinished game cannot be kept:
+%1.
+
+You can play on, but the game
+will not be there when you start again.</source>
+        <translation>Nie można zachować niedokończonej gry:
+%1.
+
+Możesz grać dalej, ale przy następnym
+uruchomieniu tej gry już nie będzie.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept:
+%1.
+
+They apply until you close the game.</source>
+        <translation>Nie można zachować ustawień:
+%1.
+
+Obowiązują do zamknięcia gry.</translation>
+    </message>
+    <message>
+        <source>Quorbix is already running and keeps your unfinished game.
+
+This copy plays a new game, which is not kept when you close it.</source>
+        <translation>Quorbix już działa i przechowuje niedokończoną grę.
+
+Ta kopia prowadzi nową grę, która nie zostanie zachowana po zamknięciu.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>Easy</source>
@@ -269,34 +302,36 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <source>Your result of %1 could not be saved.
-
-The record file &quot;%2&quot; cannot be written: %3.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why it cannot be written.</extracomment>
-        <translation>Nie udało się zapisać twojego wyniku %1.
-
-Nie można zapisać pliku wyników „%2”: %3.</translation>
-    </message>
-    <message>
-        <source>Your result of %1 cannot be saved now.
-
-The record file &quot;%2&quot; cannot be written: %3.
-
-Retry when it is free, or Cancel to give up the result.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
-        <translation>Nie można teraz zapisać twojego wyniku %1.
-
-Nie można zapisać pliku wyników „%2”: %3.
-
-Wybierz „Ponów”, gdy plik będzie wolny, lub „Anuluj”, aby zrezygnować z wyniku.</translation>
-    </message>
-    <message>
         <source>Your result of %1 no longer enters the best results: better results were stored while you entered your name.</source>
         <translation>Twój wynik %1 nie mieści się już wśród najlepszych wyników: w czasie wpisywania imienia zapisano lepsze wyniki.</translation>
     </message>
     <message>
         <source>Game Over.</source>
         <translation>Koniec gry.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 could not be saved.
+The best results file cannot be written:
+%2.</source>
+        <extracomment>%1 the points, %2 why the file cannot be written.</extracomment>
+        <translation>Nie udało się zapisać wyniku %1.
+Nie można zapisać pliku najlepszych wyników:
+%2.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 cannot be saved now.
+The best results file cannot be written:
+%2.
+
+Retry when it is free,
+or Cancel to give up the result.</source>
+        <extracomment>%1 the points, %2 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
+        <translation>Nie można teraz zapisać wyniku %1.
+Nie można zapisać pliku najlepszych wyników:
+%2.
+
+Wybierz „Ponów”, gdy plik będzie wolny,
+albo „Anuluj”, aby zrezygnować z wyniku.</translation>
     </message>
 </context>
 <context>
@@ -522,48 +557,54 @@ Wybierz „Ponów”, gdy plik będzie wolny, lub „Anuluj”, aby zrezygnować
         <translation>na tej planszy nie da się grać</translation>
     </message>
     <message>
-        <source>quorbix: saved game %1: not saved: the game&apos;s state cannot be restored as it stands</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file.</extracomment>
-        <translation>quorbix: zapisana gra %1: nie zapisano: stanu gry w tej postaci nie da się przywrócić</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: the folder cannot be made: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation>quorbix: zapisana gra %1: nie zapisano: nie można utworzyć folderu: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: %2</source>
-        <translation>quorbix: zapisana gra %1: nie zapisano: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: %2</source>
-        <translation>quorbix: zapisana gra %1: nie można odczytać: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: it is not a regular file</source>
-        <translation>quorbix: zapisana gra %1: nie można odczytać: nie jest to zwykły plik</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what is wrong with it.</extracomment>
-        <translation>quorbix: zapisana gra %1: nie przywrócono: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: it is of another board size, difficulty or game type; set aside</source>
-        <translation>quorbix: zapisana gra %1: nie przywrócono: inny rozmiar planszy, poziom trudności lub rodzaj gry; odłożono</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be set aside: %2</source>
-        <translation>quorbix: zapisana gra %1: nie można odłożyć: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be removed: %2</source>
-        <translation>quorbix: zapisana gra %1: nie można usunąć: %2</translation>
-    </message>
-    <message>
         <source>Quorbix: the unfinished game could not be written in time; the game kept from before may be out of date.</source>
         <extracomment>A line on the terminal when the window closed before the game could be saved.</extracomment>
         <translation>Quorbix: nie udało się na czas zapisać nieukończonej gry; wcześniej zapisana gra może być nieaktualna.</translation>
+    </message>
+    <message>
+        <source>quorbix: saved game %1: %2</source>
+        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what happened to it.</extracomment>
+        <translation>quorbix: zapisana gra %1: %2</translation>
+    </message>
+    <message>
+        <source>not saved: the game&apos;s state cannot be restored as it stands</source>
+        <translation>nie zapisano: stanu gry nie dałoby się tak odtworzyć</translation>
+    </message>
+    <message>
+        <source>not saved: the folder cannot be made: %1</source>
+        <translation>nie zapisano: nie można utworzyć folderu: %1</translation>
+    </message>
+    <message>
+        <source>not saved: %1</source>
+        <translation>nie zapisano: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>nie można odczytać: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is not a regular file</source>
+        <translation>nie można odczytać: to nie jest zwykły plik</translation>
+    </message>
+    <message>
+        <source>not restored: %1</source>
+        <translation>nie przywrócono: %1</translation>
+    </message>
+    <message>
+        <source>cannot be restored: %1</source>
+        <translation>nie można przywrócić: %1</translation>
+    </message>
+    <message>
+        <source>not restored: it is of another board size, difficulty or game type; set aside as %1</source>
+        <translation>nie przywrócono: inny rozmiar planszy, poziom trudności lub rodzaj gry; odłożono jako %1</translation>
+    </message>
+    <message>
+        <source>cannot be set aside: %1</source>
+        <translation>nie można odłożyć: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>nie można usunąć: %1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +633,10 @@ Wybierz „Ponów”, gdy plik będzie wolny, lub „Anuluj”, aby zrezygnować
         <source>quorbix: settings %1: %2 not saved: the file cannot be written</source>
         <extracomment>A line on the terminal; %1 the settings file, %2 the setting&apos;s name.</extracomment>
         <translation>quorbix: ustawienia %1: nie zapisano %2: nie można zapisać pliku</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>nie można zapisać pliku ustawień</translation>
     </message>
 </context>
 <context>

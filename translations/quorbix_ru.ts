@@ -249,6 +249,39 @@
     </message>
 </context>
 <context>
+    <name>CMyQuorbixApp</name>
+    <message>
+        <source>Your unfinished game cannot be kept:
+%1.
+
+You can play on, but the game
+will not be there when you start again.</source>
+        <translation>Незаконченную игру нельзя сохранить:
+%1.
+
+Можно играть дальше, но при следующем
+запуске этой игры уже не будет.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept:
+%1.
+
+They apply until you close the game.</source>
+        <translation>Настройки нельзя сохранить:
+%1.
+
+Они действуют, пока вы не закроете игру.</translation>
+    </message>
+    <message>
+        <source>Quorbix is already running and keeps your unfinished game.
+
+This copy plays a new game, which is not kept when you close it.</source>
+        <translation>Quorbix уже запущен и хранит вашу незаконченную игру.
+
+Эта копия начинает новую игру, которая не сохранится после закрытия.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>Easy</source>
@@ -269,34 +302,36 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <source>Your result of %1 could not be saved.
-
-The record file &quot;%2&quot; cannot be written: %3.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why it cannot be written.</extracomment>
-        <translation>Не удалось сохранить ваш результат %1.
-
-Не удаётся записать файл результатов «%2»: %3.</translation>
-    </message>
-    <message>
-        <source>Your result of %1 cannot be saved now.
-
-The record file &quot;%2&quot; cannot be written: %3.
-
-Retry when it is free, or Cancel to give up the result.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
-        <translation>Сейчас не удаётся сохранить ваш результат %1.
-
-Не удаётся записать файл результатов «%2»: %3.
-
-Нажмите «Повторить», когда файл освободится, или «Отмена», чтобы отказаться от результата.</translation>
-    </message>
-    <message>
         <source>Your result of %1 no longer enters the best results: better results were stored while you entered your name.</source>
         <translation>Ваш результат %1 больше не входит в лучшие результаты: пока вы вводили имя, были сохранены более высокие результаты.</translation>
     </message>
     <message>
         <source>Game Over.</source>
         <translation>Игра окончена.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 could not be saved.
+The best results file cannot be written:
+%2.</source>
+        <extracomment>%1 the points, %2 why the file cannot be written.</extracomment>
+        <translation>Ваш результат %1 не удалось сохранить.
+Файл лучших результатов нельзя записать:
+%2.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 cannot be saved now.
+The best results file cannot be written:
+%2.
+
+Retry when it is free,
+or Cancel to give up the result.</source>
+        <extracomment>%1 the points, %2 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
+        <translation>Ваш результат %1 сейчас нельзя сохранить.
+Файл лучших результатов нельзя записать:
+%2.
+
+Нажмите «Повторить», когда он освободится,
+или «Отмена», чтобы отказаться от результата.</translation>
     </message>
 </context>
 <context>
@@ -522,48 +557,54 @@ Retry when it is free, or Cancel to give up the result.</source>
         <translation>на этом поле нельзя играть</translation>
     </message>
     <message>
-        <source>quorbix: saved game %1: not saved: the game&apos;s state cannot be restored as it stands</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file.</extracomment>
-        <translation>quorbix: сохранённая игра %1: не сохранена: состояние игры в таком виде нельзя восстановить</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: the folder cannot be made: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation>quorbix: сохранённая игра %1: не сохранена: не удаётся создать папку: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: %2</source>
-        <translation>quorbix: сохранённая игра %1: не сохранена: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: %2</source>
-        <translation>quorbix: сохранённая игра %1: не удаётся прочитать: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: it is not a regular file</source>
-        <translation>quorbix: сохранённая игра %1: не удаётся прочитать: это не обычный файл</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what is wrong with it.</extracomment>
-        <translation>quorbix: сохранённая игра %1: не восстановлена: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: it is of another board size, difficulty or game type; set aside</source>
-        <translation>quorbix: сохранённая игра %1: не восстановлена: другой размер поля, сложность или тип игры; отложена</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be set aside: %2</source>
-        <translation>quorbix: сохранённая игра %1: не удаётся отложить: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be removed: %2</source>
-        <translation>quorbix: сохранённая игра %1: не удаётся удалить: %2</translation>
-    </message>
-    <message>
         <source>Quorbix: the unfinished game could not be written in time; the game kept from before may be out of date.</source>
         <extracomment>A line on the terminal when the window closed before the game could be saved.</extracomment>
         <translation>Quorbix: незаконченную игру не удалось записать вовремя; ранее сохранённая игра может быть устаревшей.</translation>
+    </message>
+    <message>
+        <source>quorbix: saved game %1: %2</source>
+        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what happened to it.</extracomment>
+        <translation>quorbix: сохранённая игра %1: %2</translation>
+    </message>
+    <message>
+        <source>not saved: the game&apos;s state cannot be restored as it stands</source>
+        <translation>не сохранена: состояние игры нельзя было бы восстановить в таком виде</translation>
+    </message>
+    <message>
+        <source>not saved: the folder cannot be made: %1</source>
+        <translation>не сохранена: нельзя создать папку: %1</translation>
+    </message>
+    <message>
+        <source>not saved: %1</source>
+        <translation>не сохранена: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>нельзя прочитать: %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is not a regular file</source>
+        <translation>нельзя прочитать: это не обычный файл</translation>
+    </message>
+    <message>
+        <source>not restored: %1</source>
+        <translation>не восстановлена: %1</translation>
+    </message>
+    <message>
+        <source>cannot be restored: %1</source>
+        <translation>нельзя восстановить: %1</translation>
+    </message>
+    <message>
+        <source>not restored: it is of another board size, difficulty or game type; set aside as %1</source>
+        <translation>не восстановлена: другой размер поля, сложность или вид игры; отложена как %1</translation>
+    </message>
+    <message>
+        <source>cannot be set aside: %1</source>
+        <translation>нельзя отложить: %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>нельзя удалить: %1</translation>
     </message>
 </context>
 <context>
@@ -592,6 +633,10 @@ Retry when it is free, or Cancel to give up the result.</source>
         <source>quorbix: settings %1: %2 not saved: the file cannot be written</source>
         <extracomment>A line on the terminal; %1 the settings file, %2 the setting&apos;s name.</extracomment>
         <translation>quorbix: настройки %1: %2 не сохранено: не удаётся записать файл</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>файл настроек нельзя записать</translation>
     </message>
 </context>
 <context>
