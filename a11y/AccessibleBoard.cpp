@@ -3,6 +3,7 @@
 #include "a11y/AccessibleBoard.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 
 #include "a11y/AccessibleParts.h"
 #include "a11y/BoardSpeaker.h"
@@ -32,7 +33,8 @@ void InstallAccessibleBoard(CMyQuorbixView& view) {
         installed = true;
     }
     new CBoardSpeaker(view);
-    view.setAccessibleName(QStringLiteral("Quorbix board"));
+    //: The accessible name of the game's view: the board with its toolbar and status band.
+    view.setAccessibleName(QCoreApplication::translate("Accessible", "Quorbix board"));
 }
 
 }  // namespace a11y

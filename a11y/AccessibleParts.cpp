@@ -1,6 +1,8 @@
 // The members of the accessible objects that read the view, its session or the speaker.
 #include "a11y/AccessibleParts.h"
 
+#include <QCoreApplication>
+
 #include "a11y/BoardSpeaker.h"
 #include "view/MyQuorbixView.h"
 
@@ -63,22 +65,13 @@ QRect CPart::OnScreen(const QRect& game) const {
 QString CToolButton::text(QAccessible::Text t) const {
     const BoardState& s = State();
     switch (t) {
-        case QAccessible::Name:
-            switch (m_nIndex) {
-                case render::kButtonNew:
-                    return QStringLiteral("New");
-                case render::kButtonSound:
-                    return s.soundOn ? QStringLiteral("Sound ON") : QStringLiteral("Sound OFF");
-                case render::kButtonHints:
-                    return s.hintsShown ? QStringLiteral("Hint ON") : QStringLiteral("Hint OFF");
-                case render::kButtonType:
-                    return s.gameType == 1 ? QStringLiteral("Get Usual")
-                                           : QStringLiteral("Get Tour");
-                case render::kButtonTileset:
-                    return QStringLiteral("Next tileset");
-                default:
-                    return QString();
-            }
+        case QAccessible::Name: {
+            // The face's caption, as the table has it, in the state the speaker last saw.
+            const render::ToolbarState shown{s.soundOn ? 0 : 1, s.hintsShown ? 0 : 1, s.gameType};
+            const char* name =
+                render::kToolbar[m_nIndex].name[render::ToolbarButtonState(m_nIndex, shown)];
+            return name ? QCoreApplication::translate("Toolbar", name) : QString();
+        }
         case QAccessible::Description:
             return ToolbarTip(m_nIndex, View().session().settings());
         case QAccessible::Accelerator: {

@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QStringList>
 #include <algorithm>
@@ -218,7 +219,10 @@ public:
         if (t == QAccessible::Name)
             return a11y::CellName(State(), m_nX, m_nY);
         if (t == QAccessible::Description)
-            return QStringLiteral("row %1, column %2").arg(m_nY + 1).arg(m_nX + 1);
+            //: Where a cell of the board is: %1 its row, %2 its column, counted from 1.
+            return QCoreApplication::translate("Accessible", "row %1, column %2")
+                .arg(m_nY + 1)
+                .arg(m_nX + 1);
         return QString();
     }
     QRect rect() const override {
@@ -291,9 +295,12 @@ public:
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name)
-            return QStringLiteral("Board");
+            //: The name of the table of cells that is the game's board.
+            return QCoreApplication::translate("Accessible", "Board");
         if (t == QAccessible::Description)
-            return QStringLiteral("%1 rows by %2 columns; arrow keys move, Space swaps")
+            //: The board's description: %1 its rows, %2 its columns (7 to 12 each).
+            return QCoreApplication::translate(
+                       "Accessible", "%1 rows by %2 columns; arrow keys move, Space swaps")
                 .arg(State().rows)
                 .arg(State().cols);
         return QString();
@@ -324,9 +331,13 @@ public:
         return {};
     }
     QString columnDescription(int column) const override {
-        return QStringLiteral("column %1").arg(column + 1);
+        //: A column of the board, counted from 1 at the left.
+        return QCoreApplication::translate("Accessible", "column %1").arg(column + 1);
     }
-    QString rowDescription(int row) const override { return QStringLiteral("row %1").arg(row + 1); }
+    QString rowDescription(int row) const override {
+        //: A row of the board, counted from 1 at the top.
+        return QCoreApplication::translate("Accessible", "row %1").arg(row + 1);
+    }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return State().cols; }

@@ -46,7 +46,9 @@ QString EntryText(const cmd::MenuEntry& entry) {
             return QCoreApplication::translate("Menu", entry.text)
                 .arg(engine::EdgeOfSize(entry.value));
         case cmd::TextFrom::TilesetName:
-            return QString::fromLatin1(res::kTilesets[entry.value].name);
+            return QCoreApplication::translate("Tileset", res::kTilesets[entry.value].name);
+        case cmd::TextFrom::Difficulty:
+            return QCoreApplication::translate("Difficulty", entry.text);
         case cmd::TextFrom::Table:
             break;
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "res/Translatable.h"
+
 namespace res {
 
 // The bitmaps, by resource number. Toolbar faces come in pairs: the face at rest and the face lit
@@ -67,13 +69,17 @@ inline constexpr int kBarHeight = 400;
 // The tilesets in the order of their numbers (the tileset setting and the "Tilesets" menu).
 struct Tileset {
     BitmapId strip;
-    const char* name;  // as the menu shows it
+    const char* name;  // as the menu shows it, marked for translation in the context "Tileset"
 };
 inline constexpr Tileset kTilesets[] = {
-    {kTilesBright, "Bright"},     {kTilesSignes, "Signes"},
-    {kTilesEgiptian, "Egiptian"}, {kTilesPrimitive, "Primitive art"},
-    {kTilesPlastic, "Plastic"},   {kTilesMetall, "Metall"},
-    {kTilesSnow, "Snow"},         {kTilesCountry, "Country"},
+    {kTilesBright, QUORBIX_TRANSLATE_NOOP("Tileset", "Bright")},
+    {kTilesSignes, QUORBIX_TRANSLATE_NOOP("Tileset", "Signes")},
+    {kTilesEgiptian, QUORBIX_TRANSLATE_NOOP("Tileset", "Egiptian")},
+    {kTilesPrimitive, QUORBIX_TRANSLATE_NOOP("Tileset", "Primitive art")},
+    {kTilesPlastic, QUORBIX_TRANSLATE_NOOP("Tileset", "Plastic")},
+    {kTilesMetall, QUORBIX_TRANSLATE_NOOP("Tileset", "Metall")},
+    {kTilesSnow, QUORBIX_TRANSLATE_NOOP("Tileset", "Snow")},
+    {kTilesCountry, QUORBIX_TRANSLATE_NOOP("Tileset", "Country")},
 };
 inline constexpr int kTilesetCount = static_cast<int>(std::size(kTilesets));
 

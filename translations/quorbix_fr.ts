@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Accessible</name>
+    <message>
+        <source>Quorbix board</source>
+        <extracomment>The accessible name of the game&apos;s view: the board with its toolbar and status band.</extracomment>
+        <translation>Plateau de Quorbix</translation>
+    </message>
+    <message>
+        <source>row %1, column %2</source>
+        <extracomment>Where a cell of the board is: %1 its row, %2 its column, counted from 1.</extracomment>
+        <translation>ligne %1, colonne %2</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <extracomment>The name of the table of cells that is the game&apos;s board.</extracomment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>%1 rows by %2 columns; arrow keys move, Space swaps</source>
+        <extracomment>The board&apos;s description: %1 its rows, %2 its columns (7 to 12 each).</extracomment>
+        <translation>%1 lignes sur %2 colonnes ; les flèches déplacent, Espace échange</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <extracomment>A column of the board, counted from 1 at the left.</extracomment>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <source>row %1</source>
+        <extracomment>A row of the board, counted from 1 at the top.</extracomment>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <extracomment>The name of a cell of the board without a tile (for a moment, while tiles fall).</extracomment>
+        <translation>vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>Score %1, %n moves left, level %2, %3 of %4 points.</source>
+        <extracomment>The status band, said: %1 the score, %n the moves that can make a line now, %2 the level, %3 the level&apos;s points so far, %4 the points the level needs.</extracomment>
+        <translation>
+            <numerusform>Score %1, %n coup possible, niveau %2, %3 points sur %4.</numerusform>
+            <numerusform>Score %1, %n coups possibles, niveau %2, %3 points sur %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Score %1, %n moves left.</source>
+        <extracomment>The status band, said: %1 the score, %n the moves that can make a line now.</extracomment>
+        <translation>
+            <numerusform>Score %1, %n coup possible.</numerusform>
+            <numerusform>Score %1, %n coups possibles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, movable</source>
+        <extracomment>A cell&apos;s name while the hint frames show a tile that can be moved to make a line: %1 the tile&apos;s name.</extracomment>
+        <translation>%1, déplaçable</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points.</source>
+        <extracomment>The points a turn scored.</extracomment>
+        <translation>
+            <numerusform>%n point.</numerusform>
+            <numerusform>%n points.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Level passed! Now level %1, target %2.</source>
+        <extracomment>%1 the new level, %2 the points it needs.</extracomment>
+        <translation>Niveau réussi ! Niveau %1, objectif %2.</translation>
+    </message>
+    <message>
+        <source>No moves left: game over. Score %1.</source>
+        <extracomment>%1 the final score.</extracomment>
+        <translation>Plus aucun coup possible : partie terminée. Score %1.</translation>
+    </message>
+    <message>
+        <source>%1 selected.</source>
+        <extracomment>%1 the name of the tile just selected, e.g. &quot;red heart&quot;.</extracomment>
+        <translation>Tuile sélectionnée : %1.</translation>
+    </message>
+    <message>
+        <source>Selection cleared.</source>
+        <translation>Sélection annulée.</translation>
+    </message>
+    <message>
+        <source>No line: not swapped.</source>
+        <extracomment>A swap refused: the two tiles would make no line of three.</extracomment>
+        <translation>Aucune ligne : pas d’échange.</translation>
+    </message>
+    <message>
+        <source>Not swapped: choose a neighbour of the selected tile.</source>
+        <translation>Pas d’échange : choisissez une voisine de la tuile sélectionnée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>New tournament game, %1 by %2, %n moves left.</source>
+        <extracomment>A new game begins: %1 the columns, %2 the rows, %n the moves that can make a line.</extracomment>
+        <translation>
+            <numerusform>Nouveau tournoi, %1 sur %2, %n coup possible.</numerusform>
+            <numerusform>Nouveau tournoi, %1 sur %2, %n coups possibles.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>New game, %1 by %2, %n moves left.</source>
+        <translation>
+            <numerusform>Nouvelle partie, %1 sur %2, %n coup possible.</numerusform>
+            <numerusform>Nouvelle partie, %1 sur %2, %n coups possibles.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Tileset %1.</source>
+        <extracomment>Another set of tile pictures is shown: %1 its name, as in the menu &quot;Tilesets&quot;.</extracomment>
+        <translation>Motif %1.</translation>
+    </message>
+    <message>
+        <source>Hints shown.</source>
+        <translation>Indices affichés.</translation>
+    </message>
+    <message>
+        <source>Hints hidden.</source>
+        <translation>Indices masqués.</translation>
+    </message>
+    <message>
+        <source>Sound on.</source>
+        <translation>Son activé.</translation>
+    </message>
+    <message>
+        <source>Sound off.</source>
+        <translation>Son coupé.</translation>
+    </message>
+</context>
+<context>
     <name>CAboutDlg</name>
     <message>
         <source>About Quorbix</source>
@@ -48,7 +179,7 @@
     <message>
         <source>Stored as &quot;%1&quot;</source>
         <extracomment>Under the name field, when the best results cannot keep the name as typed: %1 the name as they will keep it (other letters spelled in Latin ones or replaced by &apos;?&apos;). About 30 letters&apos; room besides the name.</extracomment>
-        <translation>Sera enregistré sous « %1 »</translation>
+        <translation>Sera enregistré sous «&#xa0;%1&#xa0;»</translation>
     </message>
     <message numerus="yes">
         <source>Please enter no more than %n characters.</source>
@@ -112,6 +243,39 @@
     </message>
 </context>
 <context>
+    <name>CMyQuorbixApp</name>
+    <message>
+        <source>Your unfinished game cannot be kept:
+%1.
+
+You can play on, but the game
+will not be there when you start again.</source>
+        <translation>Votre partie en cours ne peut pas être gardée :
+%1.
+
+Vous pouvez continuer à jouer, mais la partie
+ne sera plus là au prochain lancement.</translation>
+    </message>
+    <message>
+        <source>Your settings cannot be kept:
+%1.
+
+They apply until you close the game.</source>
+        <translation>Vos réglages ne peuvent pas être gardés :
+%1.
+
+Ils s’appliquent jusqu’à la fermeture du jeu.</translation>
+    </message>
+    <message>
+        <source>Quorbix is already running and keeps your unfinished game.
+
+This copy plays a new game, which is not kept when you close it.</source>
+        <translation>Quorbix est déjà lancé et garde votre partie en cours.
+
+Cette copie joue une nouvelle partie, qui n’est pas gardée à sa fermeture.</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>Easy</source>
@@ -132,34 +296,62 @@
 <context>
     <name>EndOfGame</name>
     <message>
-        <source>Your result of %1 could not be saved.
-
-The record file &quot;%2&quot; cannot be written: %3.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why it cannot be written.</extracomment>
-        <translation>Votre résultat de %1 n’a pas pu être enregistré.
-
-Le fichier des résultats «&#xa0;%2&#xa0;» ne peut pas être écrit&#xa0;: %3.</translation>
-    </message>
-    <message>
-        <source>Your result of %1 cannot be saved now.
-
-The record file &quot;%2&quot; cannot be written: %3.
-
-Retry when it is free, or Cancel to give up the result.</source>
-        <extracomment>%1 the points, %2 the record file&apos;s path, %3 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
-        <translation>Votre résultat de %1 ne peut pas être enregistré pour l’instant.
-
-Le fichier des résultats «&#xa0;%2&#xa0;» ne peut pas être écrit&#xa0;: %3.
-
-Choisissez «&#xa0;Réessayer&#xa0;» quand il sera libre, ou «&#xa0;Annuler&#xa0;» pour renoncer au résultat.</translation>
-    </message>
-    <message>
         <source>Your result of %1 no longer enters the best results: better results were stored while you entered your name.</source>
         <translation>Votre résultat de %1 n’entre plus dans les meilleurs résultats&#xa0;: de meilleurs résultats ont été enregistrés pendant que vous saisissiez votre nom.</translation>
     </message>
     <message>
         <source>Game Over.</source>
         <translation>Partie terminée.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 could not be saved.
+The best results file cannot be written:
+%2.</source>
+        <extracomment>%1 the points, %2 why the file cannot be written.</extracomment>
+        <translation>Votre résultat de %1 n’a pas pu être enregistré.
+Le fichier des meilleurs résultats ne peut pas être écrit :
+%2.</translation>
+    </message>
+    <message>
+        <source>Your result of %1 cannot be saved now.
+The best results file cannot be written:
+%2.
+
+Retry when it is free,
+or Cancel to give up the result.</source>
+        <extracomment>%1 the points, %2 why. &quot;Retry&quot; and &quot;Cancel&quot; are the buttons under this text, as Qt&apos;s own catalogue names them in your language.</extracomment>
+        <translation>Votre résultat de %1 ne peut pas être enregistré pour l’instant.
+Le fichier des meilleurs résultats ne peut pas être écrit :
+%2.
+
+Choisissez « Réessayer » quand il sera libre,
+ou « Annuler » pour renoncer au résultat.</translation>
+    </message>
+</context>
+<context>
+    <name>Help</name>
+    <message>
+        <source>Quorbix Help</source>
+        <translation>Aide de Quorbix</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <extracomment>A button of the help window: back to the manual&apos;s first page.</extracomment>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <extracomment>A button of the help window: the page shown before, as in a web browser.</extracomment>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <extracomment>A button of the help window: the page shown after, as in a web browser.</extracomment>
+        <translation>Suiva&amp;nt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -207,7 +399,7 @@ Choisissez «&#xa0;Réessayer&#xa0;» quand il sera libre, ou «&#xa0;Annuler&#x
     <message>
         <source>Scores:</source>
         <extracomment>Label before the score, left of six digits: one line of at most 64 pixels at 13 pixels bold (about 8 letters); set smaller down to 10 pixels.</extracomment>
-        <translation>Score :</translation>
+        <translation>Score&#xa0;:</translation>
     </message>
     <message>
         <source>Paires</source>
@@ -218,6 +410,96 @@ Choisissez «&#xa0;Réessayer&#xa0;» quand il sera libre, ou «&#xa0;Annuler&#x
         <source>Level</source>
         <extracomment>Label before the tournament&apos;s level number (two digits), in a small frame: one line of at most 64 pixels at 13 pixels bold (about 8 letters); set smaller down to 10 pixels.</extracomment>
         <translation>Niveau</translation>
+    </message>
+</context>
+<context>
+    <name>Menu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <extracomment>File menu: starts a new game.</extracomment>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Jeu</translation>
+    </message>
+    <message>
+        <source>Size of game</source>
+        <translation>Taille du plateau</translation>
+    </message>
+    <message>
+        <source>%1 x %1</source>
+        <extracomment>A board of %1 by %1 cells.</extracomment>
+        <translation>%1 × %1</translation>
+    </message>
+    <message>
+        <source>Number of colors</source>
+        <extracomment>The number of kinds of tile: the game&apos;s difficulty.</extracomment>
+        <translation>Nombre de couleurs</translation>
+    </message>
+    <message>
+        <source>Tilesets</source>
+        <translation>Motifs</translation>
+    </message>
+    <message>
+        <source>Get hints</source>
+        <translation>Afficher les indices</translation>
+    </message>
+    <message>
+        <source>Type of game</source>
+        <translation>Type de partie</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <extracomment>A type of game: without levels, played until no move is left.</extracomment>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Tournament</source>
+        <extracomment>A type of game: levels, each with a target of points.</extracomment>
+        <translation>Tournoi</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;About ...</source>
+        <translation>&amp;À propos ...</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <extracomment>Opens the game&apos;s manual.</extracomment>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Best results</source>
+        <translation>Meilleurs résultats</translation>
+    </message>
+    <message>
+        <source>Tournament best</source>
+        <extracomment>The best results of tournament games.</extracomment>
+        <translation>Meilleurs tournois</translation>
     </message>
 </context>
 <context>
@@ -269,48 +551,74 @@ Choisissez «&#xa0;Réessayer&#xa0;» quand il sera libre, ou «&#xa0;Annuler&#x
         <translation>le plateau n’est pas jouable</translation>
     </message>
     <message>
-        <source>quorbix: saved game %1: not saved: the game&apos;s state cannot be restored as it stands</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file.</extracomment>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: non enregistrée&#xa0;: l’état de la partie ne pourrait pas être restauré tel quel</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: the folder cannot be made: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 the system&apos;s reason.</extracomment>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: non enregistrée&#xa0;: le dossier ne peut pas être créé&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not saved: %2</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: non enregistrée&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: %2</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: lecture impossible&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be read: it is not a regular file</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: lecture impossible&#xa0;: ce n’est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: %2</source>
-        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what is wrong with it.</extracomment>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: non restaurée&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: not restored: it is of another board size, difficulty or game type; set aside</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: non restaurée&#xa0;: autre taille de plateau, difficulté ou type de partie&#xa0;; mise de côté</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be set aside: %2</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: impossible de la mettre de côté&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>quorbix: saved game %1: cannot be removed: %2</source>
-        <translation>quorbix&#xa0;: partie enregistrée %1&#xa0;: impossible de la supprimer&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Quorbix: the unfinished game could not be written in time; the game kept from before may be out of date.</source>
         <extracomment>A line on the terminal when the window closed before the game could be saved.</extracomment>
         <translation>Quorbix&#xa0;: la partie en cours n’a pas pu être écrite à temps&#xa0;; la partie enregistrée auparavant n’est peut-être plus à jour.</translation>
+    </message>
+    <message>
+        <source>quorbix: saved game %1: %2</source>
+        <extracomment>A line on the terminal; %1 the saved game&apos;s file, %2 what happened to it.</extracomment>
+        <translation>quorbix : partie enregistrée %1 : %2</translation>
+    </message>
+    <message>
+        <source>not saved: the game&apos;s state cannot be restored as it stands</source>
+        <translation>non enregistrée : l’état de la partie ne pourrait pas être restauré tel quel</translation>
+    </message>
+    <message>
+        <source>not saved: the folder cannot be made: %1</source>
+        <translation>non enregistrée : le dossier ne peut pas être créé : %1</translation>
+    </message>
+    <message>
+        <source>not saved: %1</source>
+        <translation>non enregistrée : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: %1</source>
+        <translation>illisible : %1</translation>
+    </message>
+    <message>
+        <source>cannot be read: it is not a regular file</source>
+        <translation>illisible : ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>not restored: %1</source>
+        <translation>non restaurée : %1</translation>
+    </message>
+    <message>
+        <source>cannot be restored: %1</source>
+        <translation>ne peut pas être restaurée : %1</translation>
+    </message>
+    <message>
+        <source>not restored: it is of another board size, difficulty or game type; set aside as %1</source>
+        <translation>non restaurée : autre taille de plateau, difficulté ou type de partie ; mise de côté sous %1</translation>
+    </message>
+    <message>
+        <source>cannot be set aside: %1</source>
+        <translation>ne peut pas être mise de côté : %1</translation>
+    </message>
+    <message>
+        <source>cannot be removed: %1</source>
+        <translation>ne peut pas être supprimée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Start a simple game? The game in progress will be lost.</source>
+        <translation>Commencer une partie simple ? La partie en cours sera perdue.</translation>
+    </message>
+    <message>
+        <source>Start a tournament game? The game in progress will be lost.</source>
+        <translation>Commencer un tournoi ? La partie en cours sera perdue.</translation>
+    </message>
+    <message>
+        <source>Quorbix</source>
+        <extracomment>The title of the game&apos;s message boxes: the game&apos;s name, kept as it is in most languages.</extracomment>
+        <translation>Quorbix</translation>
+    </message>
+    <message>
+        <source>Failed to launch help.</source>
+        <translation>Impossible d’ouvrir l’aide.</translation>
     </message>
 </context>
 <context>
@@ -319,6 +627,10 @@ Choisissez «&#xa0;Réessayer&#xa0;» quand il sera libre, ou «&#xa0;Annuler&#x
         <source>quorbix: settings %1: %2 not saved: the file cannot be written</source>
         <extracomment>A line on the terminal; %1 the settings file, %2 the setting&apos;s name.</extracomment>
         <translation>quorbix&#xa0;: paramètres %1&#xa0;: %2 non enregistré&#xa0;: le fichier ne peut pas être écrit</translation>
+    </message>
+    <message>
+        <source>the settings file cannot be written</source>
+        <translation>le fichier des réglages ne peut pas être écrit</translation>
     </message>
 </context>
 <context>
@@ -332,6 +644,572 @@ Choisissez «&#xa0;Réessayer&#xa0;» quand il sera libre, ou «&#xa0;Annuler&#x
         <source>quorbix: no sound: libpulse lacks %1</source>
         <extracomment>A line on the terminal; %1 a function of the sound library.</extracomment>
         <translation>quorbix&#xa0;: pas de son&#xa0;: libpulse n’a pas %1</translation>
+    </message>
+</context>
+<context>
+    <name>Tile</name>
+    <message>
+        <source>red heart</source>
+        <translation>cœur rouge</translation>
+    </message>
+    <message>
+        <source>blue drop</source>
+        <translation>goutte bleue</translation>
+    </message>
+    <message>
+        <source>yellow star</source>
+        <translation>étoile jaune</translation>
+    </message>
+    <message>
+        <source>green clover</source>
+        <translation>trèfle vert</translation>
+    </message>
+    <message>
+        <source>purple diamond</source>
+        <translation>losange violet</translation>
+    </message>
+    <message>
+        <source>orange circle</source>
+        <translation>cercle orange</translation>
+    </message>
+    <message>
+        <source>cyan triangle</source>
+        <translation>triangle cyan</translation>
+    </message>
+    <message>
+        <source>pink crescent</source>
+        <translation>croissant rose</translation>
+    </message>
+    <message>
+        <source>brown square</source>
+        <translation>carré marron</translation>
+    </message>
+    <message>
+        <source>white sparkle</source>
+        <translation>éclat blanc</translation>
+    </message>
+    <message>
+        <source>black cross</source>
+        <translation>croix noire</translation>
+    </message>
+    <message>
+        <source>lime bolt</source>
+        <translation>éclair vert citron</translation>
+    </message>
+    <message>
+        <source>teal hexagon</source>
+        <translation>hexagone bleu canard</translation>
+    </message>
+    <message>
+        <source>peach ring</source>
+        <translation>anneau pêche</translation>
+    </message>
+    <message>
+        <source>lavender arrow</source>
+        <translation>flèche lavande</translation>
+    </message>
+    <message>
+        <source>blue spade</source>
+        <translation>pique bleu</translation>
+    </message>
+    <message>
+        <source>green club</source>
+        <translation>trèfle vert</translation>
+    </message>
+    <message>
+        <source>orange sun</source>
+        <translation>soleil orange</translation>
+    </message>
+    <message>
+        <source>cyan anchor</source>
+        <translation>ancre cyan</translation>
+    </message>
+    <message>
+        <source>pink note</source>
+        <translation>note rose</translation>
+    </message>
+    <message>
+        <source>brown knight</source>
+        <translation>cavalier marron</translation>
+    </message>
+    <message>
+        <source>white umbrella</source>
+        <translation>parapluie blanc</translation>
+    </message>
+    <message>
+        <source>grey lightning</source>
+        <translation>foudre grise</translation>
+    </message>
+    <message>
+        <source>lime flower</source>
+        <translation>fleur vert citron</translation>
+    </message>
+    <message>
+        <source>teal plane</source>
+        <translation>avion bleu canard</translation>
+    </message>
+    <message>
+        <source>peach yin yang</source>
+        <translation>yin et yang pêche</translation>
+    </message>
+    <message>
+        <source>lavender telephone</source>
+        <translation>téléphone lavande</translation>
+    </message>
+    <message>
+        <source>blue scarab</source>
+        <translation>scarabée bleu</translation>
+    </message>
+    <message>
+        <source>gold ankh</source>
+        <translation>ânkh doré</translation>
+    </message>
+    <message>
+        <source>green falcon</source>
+        <translation>faucon vert</translation>
+    </message>
+    <message>
+        <source>turquoise fish</source>
+        <translation>poisson turquoise</translation>
+    </message>
+    <message>
+        <source>red eye</source>
+        <translation>œil rouge</translation>
+    </message>
+    <message>
+        <source>ochre lion</source>
+        <translation>lion ocre</translation>
+    </message>
+    <message>
+        <source>green cobra</source>
+        <translation>cobra vert</translation>
+    </message>
+    <message>
+        <source>seated man</source>
+        <translation>homme assis</translation>
+    </message>
+    <message>
+        <source>white bull</source>
+        <translation>taureau blanc</translation>
+    </message>
+    <message>
+        <source>purple pillar</source>
+        <translation>pilier violet</translation>
+    </message>
+    <message>
+        <source>black cat</source>
+        <translation>chat noir</translation>
+    </message>
+    <message>
+        <source>olive crocodile</source>
+        <translation>crocodile olive</translation>
+    </message>
+    <message>
+        <source>seated woman</source>
+        <translation>femme assise</translation>
+    </message>
+    <message>
+        <source>blue feather</source>
+        <translation>plume bleue</translation>
+    </message>
+    <message>
+        <source>red sun</source>
+        <translation>soleil rouge</translation>
+    </message>
+    <message>
+        <source>black figure</source>
+        <translation>silhouette noire</translation>
+    </message>
+    <message>
+        <source>blue fish</source>
+        <translation>poisson bleu</translation>
+    </message>
+    <message>
+        <source>green spiral</source>
+        <translation>spirale verte</translation>
+    </message>
+    <message>
+        <source>orange bird</source>
+        <translation>oiseau orange</translation>
+    </message>
+    <message>
+        <source>purple snake</source>
+        <translation>serpent violet</translation>
+    </message>
+    <message>
+        <source>brown hand</source>
+        <translation>main marron</translation>
+    </message>
+    <message>
+        <source>pink deer</source>
+        <translation>cerf rose</translation>
+    </message>
+    <message>
+        <source>teal rings</source>
+        <translation>anneaux bleu canard</translation>
+    </message>
+    <message>
+        <source>white moon</source>
+        <translation>lune blanche</translation>
+    </message>
+    <message>
+        <source>green tree</source>
+        <translation>arbre vert</translation>
+    </message>
+    <message>
+        <source>red turtle</source>
+        <translation>tortue rouge</translation>
+    </message>
+    <message>
+        <source>indigo eye</source>
+        <translation>œil indigo</translation>
+    </message>
+    <message>
+        <source>yellow mountains</source>
+        <translation>montagnes jaunes</translation>
+    </message>
+    <message>
+        <source>blue waves</source>
+        <translation>vagues bleues</translation>
+    </message>
+    <message>
+        <source>red ball</source>
+        <translation>balle rouge</translation>
+    </message>
+    <message>
+        <source>blue square</source>
+        <translation>carré bleu</translation>
+    </message>
+    <message>
+        <source>yellow triangle</source>
+        <translation>triangle jaune</translation>
+    </message>
+    <message>
+        <source>green star</source>
+        <translation>étoile verte</translation>
+    </message>
+    <message>
+        <source>purple heart</source>
+        <translation>cœur violet</translation>
+    </message>
+    <message>
+        <source>orange hexagon</source>
+        <translation>hexagone orange</translation>
+    </message>
+    <message>
+        <source>cyan cross</source>
+        <translation>croix cyan</translation>
+    </message>
+    <message>
+        <source>pink diamond</source>
+        <translation>losange rose</translation>
+    </message>
+    <message>
+        <source>brown crescent</source>
+        <translation>croissant marron</translation>
+    </message>
+    <message>
+        <source>white arrow</source>
+        <translation>flèche blanche</translation>
+    </message>
+    <message>
+        <source>black drop</source>
+        <translation>goutte noire</translation>
+    </message>
+    <message>
+        <source>lime clover</source>
+        <translation>trèfle vert citron</translation>
+    </message>
+    <message>
+        <source>teal bolt</source>
+        <translation>éclair bleu canard</translation>
+    </message>
+    <message>
+        <source>peach sparkle</source>
+        <translation>éclat pêche</translation>
+    </message>
+    <message>
+        <source>lavender ring</source>
+        <translation>anneau lavande</translation>
+    </message>
+    <message>
+        <source>gold rosette</source>
+        <translation>rosace dorée</translation>
+    </message>
+    <message>
+        <source>silver star</source>
+        <translation>étoile argentée</translation>
+    </message>
+    <message>
+        <source>copper medallion</source>
+        <translation>médaillon cuivré</translation>
+    </message>
+    <message>
+        <source>blue shield</source>
+        <translation>bouclier bleu</translation>
+    </message>
+    <message>
+        <source>green cross</source>
+        <translation>croix verte</translation>
+    </message>
+    <message>
+        <source>violet moon</source>
+        <translation>lune violette</translation>
+    </message>
+    <message>
+        <source>pink lily</source>
+        <translation>lys rose</translation>
+    </message>
+    <message>
+        <source>grey gear</source>
+        <translation>engrenage gris</translation>
+    </message>
+    <message>
+        <source>brass crown</source>
+        <translation>couronne en laiton</translation>
+    </message>
+    <message>
+        <source>orange lozenge</source>
+        <translation>losange orange</translation>
+    </message>
+    <message>
+        <source>cyan drop</source>
+        <translation>goutte cyan</translation>
+    </message>
+    <message>
+        <source>pink nut</source>
+        <translation>écrou rose</translation>
+    </message>
+    <message>
+        <source>bronze trefoil</source>
+        <translation>trilobe en bronze</translation>
+    </message>
+    <message>
+        <source>green sparkle</source>
+        <translation>éclat vert</translation>
+    </message>
+    <message>
+        <source>red spokes</source>
+        <translation>rayons rouges</translation>
+    </message>
+    <message>
+        <source>blue snowflake</source>
+        <translation>flocon bleu</translation>
+    </message>
+    <message>
+        <source>yellow plate</source>
+        <translation>plaque jaune</translation>
+    </message>
+    <message>
+        <source>green knobs</source>
+        <translation>boutons verts</translation>
+    </message>
+    <message>
+        <source>purple fern</source>
+        <translation>fougère violette</translation>
+    </message>
+    <message>
+        <source>orange beads</source>
+        <translation>perles orange</translation>
+    </message>
+    <message>
+        <source>cyan hexagram</source>
+        <translation>hexagramme cyan</translation>
+    </message>
+    <message>
+        <source>pink column</source>
+        <translation>colonne rose</translation>
+    </message>
+    <message>
+        <source>brown petals</source>
+        <translation>pétales marron</translation>
+    </message>
+    <message>
+        <source>white triangle</source>
+        <translation>triangle blanc</translation>
+    </message>
+    <message>
+        <source>black diamonds</source>
+        <translation>losanges noirs</translation>
+    </message>
+    <message>
+        <source>lime spears</source>
+        <translation>lances vert citron</translation>
+    </message>
+    <message>
+        <source>teal sun</source>
+        <translation>soleil bleu canard</translation>
+    </message>
+    <message>
+        <source>peach wheel</source>
+        <translation>roue pêche</translation>
+    </message>
+    <message>
+        <source>lavender cluster</source>
+        <translation>grappe lavande</translation>
+    </message>
+    <message>
+        <source>apple</source>
+        <translation>pomme</translation>
+    </message>
+    <message>
+        <source>sunflower</source>
+        <translation>tournesol</translation>
+    </message>
+    <message>
+        <source>cow</source>
+        <translation>vache</translation>
+    </message>
+    <message>
+        <source>grapes</source>
+        <translation>raisin</translation>
+    </message>
+    <message>
+        <source>cup</source>
+        <translation>tasse</translation>
+    </message>
+    <message>
+        <source>carrot</source>
+        <translation>carotte</translation>
+    </message>
+    <message>
+        <source>pear</source>
+        <translation>poire</translation>
+    </message>
+    <message>
+        <source>pig</source>
+        <translation>cochon</translation>
+    </message>
+    <message>
+        <source>rooster</source>
+        <translation>coq</translation>
+    </message>
+    <message>
+        <source>tulip</source>
+        <translation>tulipe</translation>
+    </message>
+    <message>
+        <source>sheep</source>
+        <translation>mouton</translation>
+    </message>
+    <message>
+        <source>mushroom</source>
+        <translation>champignon</translation>
+    </message>
+    <message>
+        <source>bee</source>
+        <translation>abeille</translation>
+    </message>
+    <message>
+        <source>duck</source>
+        <translation>canard</translation>
+    </message>
+    <message>
+        <source>horse</source>
+        <translation>cheval</translation>
+    </message>
+</context>
+<context>
+    <name>Tileset</name>
+    <message>
+        <source>Bright</source>
+        <translation>Bright</translation>
+    </message>
+    <message>
+        <source>Signes</source>
+        <translation>Signes</translation>
+    </message>
+    <message>
+        <source>Egiptian</source>
+        <translation>Egiptian</translation>
+    </message>
+    <message>
+        <source>Primitive art</source>
+        <translation>Primitive art</translation>
+    </message>
+    <message>
+        <source>Plastic</source>
+        <translation>Plastic</translation>
+    </message>
+    <message>
+        <source>Metall</source>
+        <translation>Metall</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <translation>Snow</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>Country</translation>
+    </message>
+</context>
+<context>
+    <name>Toolbar</name>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>New game (Ctrl+N)</source>
+        <translation>Nouvelle partie (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Sound ON</source>
+        <translation>Son ACTIF</translation>
+    </message>
+    <message>
+        <source>Sound OFF</source>
+        <translation>Son COUPÉ</translation>
+    </message>
+    <message>
+        <source>Sound is on: switch it off (S)</source>
+        <translation>Le son est activé : le couper (S)</translation>
+    </message>
+    <message>
+        <source>Sound is off: switch it on (S)</source>
+        <translation>Le son est coupé : l’activer (S)</translation>
+    </message>
+    <message>
+        <source>Hint ON</source>
+        <translation>Indices ACTIFS</translation>
+    </message>
+    <message>
+        <source>Hint OFF</source>
+        <translation>Indices COUPÉS</translation>
+    </message>
+    <message>
+        <source>Hide the hint frames (H)</source>
+        <translation>Masquer les cadres d’indice (H)</translation>
+    </message>
+    <message>
+        <source>Show the hint frames (H)</source>
+        <translation>Afficher les cadres d’indice (H)</translation>
+    </message>
+    <message>
+        <source>Get Tour</source>
+        <extracomment>The game-type button&apos;s caption: switch to a tournament game / to a simple game.</extracomment>
+        <translation>Jouer en tournoi</translation>
+    </message>
+    <message>
+        <source>Get Usual</source>
+        <translation>Partie simple</translation>
+    </message>
+    <message>
+        <source>Start a tournament game (T)</source>
+        <translation>Commencer un tournoi (T)</translation>
+    </message>
+    <message>
+        <source>Start a simple game (T)</source>
+        <translation>Commencer une partie simple (T)</translation>
+    </message>
+    <message>
+        <source>Next tileset</source>
+        <translation>Motif suivant</translation>
+    </message>
+    <message>
+        <source>Next tileset (Tab)</source>
+        <translation>Motif suivant (Tab)</translation>
     </message>
 </context>
 </TS>

@@ -94,13 +94,14 @@ enum class Enable {
 enum class TextFrom {
     Table,        // the entry's text
     Edge,         // the entry's text with the board edge of the size `value` for %1
-    TilesetName,  // the name of tileset `value`
+    TilesetName,  // the name of tileset `value`, translated in the context "Tileset"
+    Difficulty,   // the entry's text, marked in the context "Difficulty" with the results' words
 };
 
 // One entry: a menu (`opens` is not Menu::Bar) or an item of menu `in`.
 struct MenuEntry {
     Menu in = Menu::Bar;
-    const char* text = "";  // marked for translation in the context "Menu"
+    const char* text = "";  // marked for translation in the context "Menu" (or see textFrom)
     Menu opens = Menu::Bar;
     Command command = Command::New;
     Check check = Check::None;
@@ -147,6 +148,7 @@ constexpr MenuEntry Zoom(const char* text, Command command, QKeyCombination key,
 // The menu bar, in order: each menu's entry comes before its items.
 inline constexpr MenuEntry kMenus[] = {
     Submenu(Menu::Bar, QT_TRANSLATE_NOOP("Menu", "&File"), Menu::File),
+    //: File menu: starts a new game.
     Item(Menu::File, QT_TRANSLATE_NOOP("Menu", "&New"), Command::New, Qt::CTRL | Qt::Key_N),
     Item(Menu::File, QT_TRANSLATE_NOOP("Menu", "E&xit"), Command::Exit),
 
@@ -167,12 +169,12 @@ inline constexpr MenuEntry kMenus[] = {
             TextFrom::Edge),
     //: The number of kinds of tile: the game's difficulty.
     Submenu(Menu::Game, QT_TRANSLATE_NOOP("Menu", "Number of colors"), Menu::Colors),
-    Checked(Menu::Colors, QT_TRANSLATE_NOOP("Menu", "Easy"), Command::Easy, Check::Difficulty,
-            engine::Key(engine::Difficulty::Easy)),
-    Checked(Menu::Colors, QT_TRANSLATE_NOOP("Menu", "Middle"), Command::Middle, Check::Difficulty,
-            engine::Key(engine::Difficulty::Middle)),
-    Checked(Menu::Colors, QT_TRANSLATE_NOOP("Menu", "Hard"), Command::Hard, Check::Difficulty,
-            engine::Key(engine::Difficulty::Hard)),
+    Checked(Menu::Colors, QT_TRANSLATE_NOOP("Difficulty", "Easy"), Command::Easy, Check::Difficulty,
+            engine::Key(engine::Difficulty::Easy), TextFrom::Difficulty),
+    Checked(Menu::Colors, QT_TRANSLATE_NOOP("Difficulty", "Middle"), Command::Middle,
+            Check::Difficulty, engine::Key(engine::Difficulty::Middle), TextFrom::Difficulty),
+    Checked(Menu::Colors, QT_TRANSLATE_NOOP("Difficulty", "Hard"), Command::Hard, Check::Difficulty,
+            engine::Key(engine::Difficulty::Hard), TextFrom::Difficulty),
     Submenu(Menu::Game, QT_TRANSLATE_NOOP("Menu", "Tilesets"), Menu::Tilesets),
     Checked(Menu::Tilesets, "", TilesetCommand(0), Check::Tileset, 0, TextFrom::TilesetName),
     Checked(Menu::Tilesets, "", TilesetCommand(1), Check::Tileset, 1, TextFrom::TilesetName),
@@ -185,8 +187,10 @@ inline constexpr MenuEntry kMenus[] = {
     Checked(Menu::Game, QT_TRANSLATE_NOOP("Menu", "Get hints"), Command::GetHints,
             Check::HintsShown, 0),
     Submenu(Menu::Game, QT_TRANSLATE_NOOP("Menu", "Type of game"), Menu::Type),
+    //: A type of game: without levels, played until no move is left.
     Checked(Menu::Type, QT_TRANSLATE_NOOP("Menu", "Simple"), Command::Simple, Check::GameType,
             engine::kSimpleGame),
+    //: A type of game: levels, each with a target of points.
     Checked(Menu::Type, QT_TRANSLATE_NOOP("Menu", "Tournament"), Command::Tournament,
             Check::GameType, engine::kTournamentGame),
     Zoom(QT_TRANSLATE_NOOP("Menu", "Zoom in"), Command::ZoomIn, Qt::CTRL | Qt::Key_Plus,
@@ -196,8 +200,10 @@ inline constexpr MenuEntry kMenus[] = {
 
     Submenu(Menu::Bar, QT_TRANSLATE_NOOP("Menu", "&Help"), Menu::Help),
     Item(Menu::Help, QT_TRANSLATE_NOOP("Menu", "&About ..."), Command::About),
+    //: Opens the game's manual.
     Item(Menu::Help, QT_TRANSLATE_NOOP("Menu", "Help"), Command::Help, Qt::Key_F1),
     Item(Menu::Help, QT_TRANSLATE_NOOP("Menu", "Best results"), Command::BestResults),
+    //: The best results of tournament games.
     Item(Menu::Help, QT_TRANSLATE_NOOP("Menu", "Tournament best"), Command::TournamentBest),
 };
 

@@ -3,6 +3,7 @@
 // menu's check marks.
 #include "view/GameSession.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -544,8 +545,10 @@ void CGameSession::OnToolbarKey(int index) {
     if (render::kToolbar[index].action == render::ToolbarAction::SwitchGameType && m_bMoved) {
         const QString question =
             m_settings.IsTournament()
-                ? QStringLiteral("Start a simple game? The game in progress will be lost.")
-                : QStringLiteral("Start a tournament game? The game in progress will be lost.");
+                ? QCoreApplication::translate(
+                      "Session", "Start a simple game? The game in progress will be lost.")
+                : QCoreApplication::translate(
+                      "Session", "Start a tournament game? The game in progress will be lost.");
         if (!m_ask || !m_ask(question))
             return;
     }

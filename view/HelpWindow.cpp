@@ -1,5 +1,6 @@
 #include "view/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLocale>
@@ -59,7 +60,7 @@ bool HelpWindow::Show(QWidget* owner) {
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setWindowTitle(QStringLiteral("Quorbix Help"));
+    setWindowTitle(QCoreApplication::translate("Help", "Quorbix Help"));
     // Closed, it is gone with its pages and its picture of the window, and the memory they
     // held goes back to the system; the next Help makes it again.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -68,10 +69,13 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
 
-    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
-    auto* back = new QPushButton(QStringLiteral("&Back"), this);
-    auto* forward = new QPushButton(QStringLiteral("&Forward"), this);
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    //: A button of the help window: back to the manual's first page.
+    auto* contents = new QPushButton(QCoreApplication::translate("Help", "&Contents"), this);
+    //: A button of the help window: the page shown before, as in a web browser.
+    auto* back = new QPushButton(QCoreApplication::translate("Help", "&Back"), this);
+    //: A button of the help window: the page shown after, as in a web browser.
+    auto* forward = new QPushButton(QCoreApplication::translate("Help", "&Forward"), this);
+    auto* close = new QPushButton(QCoreApplication::translate("Help", "Close"), this);
     back->setEnabled(false);
     forward->setEnabled(false);
     connect(contents, &QPushButton::clicked, this, [this] { OpenContents(); });

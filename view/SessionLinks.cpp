@@ -2,6 +2,7 @@
 // record book of the current folder; nothing here touches a file itself.
 #include "view/SessionLinks.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "platform/Sound.h"
@@ -10,6 +11,16 @@
 #include "results/HighRes.h"
 #include "view/GameSession.h"
 #include "view/HelpWindow.h"
+
+namespace {
+
+// The title of the game's message boxes and questions.
+QString MessageTitle() {
+    //: The title of the game's message boxes: the game's name, kept as it is in most languages.
+    return QCoreApplication::translate("Session", "Quorbix");
+}
+
+}  // namespace
 
 CSessionDialogs::CSessionDialogs(CGameSession& session, QWidget& view,
                                  settings::ISettingsStore* store)
@@ -34,8 +45,9 @@ void CSessionDialogs::RunEndOfGame(bool tournament, int sizeIndex, engine::Diffi
 
 void CSessionDialogs::ShowHelp() {
     if (!HelpWindow::Show(&m_view)) {
-        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"),
-                        QStringLiteral("Failed to launch help."), QMessageBox::Ok, m_view.window());
+        QMessageBox box(QMessageBox::NoIcon, MessageTitle(),
+                        QCoreApplication::translate("Session", "Failed to launch help."),
+                        QMessageBox::Ok, m_view.window());
         box.exec();
     }
 }
@@ -49,7 +61,7 @@ void CSessionDialogs::ShowBestResults(bool tournament) {
 }
 
 bool CSessionDialogs::Ask(const QString& question) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), question,
+    QMessageBox box(QMessageBox::NoIcon, MessageTitle(), question,
                     QMessageBox::Yes | QMessageBox::No, m_view.window());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;

@@ -103,9 +103,11 @@ def tile_of(cell_name):
 # ---- the game on the bus ---------------------------------------------------------------------
 
 class Game:
-    def __init__(self, program, home, saved=None, settings=None, focus=True):
+    def __init__(self, program, home, saved=None, settings=None, focus=True, environment=None,
+                 view_name="Quorbix board"):
         """With focus=False the window is not given the keyboard (a second copy, whose first
-        window may be a message of its own)."""
+        window may be a message of its own). `environment` adds variables (LANG), `view_name` is
+        the view's name in the language asked for."""
         self.home = home
         for sub in ("config", "data", "state/quorbix", "cwd"):
             os.makedirs(os.path.join(home, sub), exist_ok=True)
@@ -120,7 +122,7 @@ class Game:
                     f.write(f"{key}={value}\n")
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
                    XDG_DATA_HOME=os.path.join(home, "data"),
-                   XDG_STATE_HOME=os.path.join(home, "state"))
+                   XDG_STATE_HOME=os.path.join(home, "state"), **(environment or {}))
         self.events = []
         self.listener = pyatspi.Registry
         self.listener.registerEventListener(
@@ -130,7 +132,7 @@ class Game:
         self.process = subprocess.Popen([program], env=env, cwd=os.path.join(home, "cwd"))
         self.app = self.wait_for(self._find_app, 20, "the game on the accessibility bus")
         self.view = self.wait_for(
-            lambda: self.find(lambda o: o.getRoleName() == "panel" and o.name == "Quorbix board"),
+            lambda: self.find(lambda o: o.getRoleName() == "panel" and o.name == view_name),
             10, "the game's view on the bus")
         if focus:
             self.focus_window()

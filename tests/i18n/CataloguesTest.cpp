@@ -60,10 +60,10 @@ private slots:
 
         QProcess lupdate;
         lupdate.setProcessChannelMode(QProcess::MergedChannels);
-        lupdate.start(
-            QStringLiteral(QUORBIX_LUPDATE),
-            {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-ui-lines"),
-             QStringLiteral("@" QUORBIX_TR_SOURCE_LIST), QStringLiteral("-ts"), copy});
+        // The options the build updates the catalogues with, separated by spaces.
+        QStringList arguments = QStringLiteral(QUORBIX_LUPDATE_OPTIONS).split(u' ');
+        arguments << QStringLiteral("@" QUORBIX_TR_SOURCE_LIST) << QStringLiteral("-ts") << copy;
+        lupdate.start(QStringLiteral(QUORBIX_LUPDATE), arguments);
         QVERIFY2(lupdate.waitForFinished(120000), "lupdate did not finish");
         QVERIFY2(lupdate.exitStatus() == QProcess::NormalExit && lupdate.exitCode() == 0,
                  lupdate.readAll().constData());
