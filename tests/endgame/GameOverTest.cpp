@@ -3,6 +3,7 @@
 // are answered with real key and mouse events; the view is checked to start a new board after.
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -625,6 +626,32 @@ private slots:
         QCOMPARE(answerer.kinds(), (QStringList{"name", "box"}));
         QVERIFY2(answerer.met.back().text.contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
                  qPrintable(answerer.met.back().text));
+    }
+
+    // The window's close box clicked after the last cascade, before the name dialog is up: the
+    // close comes in from the window system's queue at each moment of the end of the game, and
+    // once the name dialog is answered the result is stored and the window closes.
+    void closeAsTheNameDialogComes_data() {
+        QTest::addColumn<int>("moment");
+        QTest::newRow("the cascade over, the record file read") << 0;
+        QTest::newRow("the name dialog made") << 1;
+    }
+    void closeAsTheNameDialogComes() {
+        QFETCH(int, moment);
+        LastMoveWindow w;
+        QVERIFY(w.ok);
+        const auto cascadeOver = [&] {
+            return w.session().turns().IsBusy() && w.session().turns().ShownBoard() == nullptr;
+        };
+        WhenReady closer(
+            [&] { return moment == 0 ? cascadeOver() : w.NameDialogMade(); },
+            [&] { QCoreApplication::postEvent(w.frame->windowHandle(), new QCloseEvent); });
+        Answerer answerer(QStringLiteral("Ann"));
+        w.PlayTheLastMove();
+        QVERIFY(QTest::qWaitFor([&] { return closer.acted && answerer.met.size() == 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return !w.frame->isVisible(); }));
+        QCOMPARE(answerer.kinds(), QStringList{"name"});
+        QVERIFY(LastMoveWindow::Stored("Ann"));
     }
 
     // File > Exit clicked as the game ends, with the menu opened during the last cascade: the
