@@ -1,7 +1,11 @@
 #include "results/EndOfGame.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 
@@ -20,10 +24,39 @@ void Tell(const std::function<void()>& cue) {
     }
 }
 
-// Shows a dialog of the end of a game once what arrived while it was made is delivered: a close
-// or a click on Exit made in that moment reaches the main window before the dialog blocks it.
+// How long a dialog of the end of a game waits for a menu the player has open, and how often it
+// looks whether the menu is closed.
+constexpr int kMenuWaitMs = 10000;
+constexpr int kMenuLookMs = 10;
+
+// Waits on the event loop while one of the window's menus is open, at most kMenuWaitMs: the
+// player may be choosing from it as the game ends (Exit), and a dialog shown now would close the
+// menu under the click and lose the choice.
+void WaitForOpenMenu() {
+    if (QApplication::activePopupWidget() == nullptr) {
+        return;
+    }
+    QDeadlineTimer deadline(kMenuWaitMs);
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(kMenuLookMs);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (QApplication::activePopupWidget() == nullptr || deadline.hasExpired()) {
+            loop.quit();
+        }
+    });
+    look.start();
+    loop.exec();
+}
+
+// Shows a dialog of the end of a game once nothing the player asked of the main window can be
+// lost to it: a modal dialog closes an open menu and makes the window drop a close from the
+// window system. So the dialog waits for an open menu to close (a click on Exit in it then
+// reaches the window), and everything the window system has sent up to now (a close) is fetched
+// and delivered first; the session keeps such a request until the end of the game has run.
 int ExecWhenReady(QDialog& dialog) {
-    QCoreApplication::processEvents();
+    WaitForOpenMenu();
+    QGuiApplication::sync();
     return dialog.exec();
 }
 
@@ -45,7 +78,7 @@ void TellNotSaved(QWidget* parent, const RecordFault& fault, std::int32_t result
             .arg(result)
             .arg(FaultReason(fault));
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text, QMessageBox::Ok, parent);
-    box.exec();
+    ExecWhenReady(box);
 }
 
 // Another program keeps the record file locked: the player may try again once it is free, or
@@ -65,7 +98,7 @@ bool AskRetry(QWidget* parent, const RecordFault& fault, std::int32_t result) {
                     QMessageBox::Retry | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Retry);
     box.setEscapeButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Retry;
+    return ExecWhenReady(box) == QMessageBox::Retry;
 }
 
 // Better results came into the table after the rank was shown (another copy of the game).
@@ -76,7 +109,7 @@ void TellNoLongerEnters(QWidget* parent, std::int32_t result) {
                                     "results were stored while you entered your name.")
             .arg(result);
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorbix"), text, QMessageBox::Ok, parent);
-    box.exec();
+    ExecWhenReady(box);
 }
 
 // The record book's answers, waited for off the GUI thread (the lock may be held elsewhere)

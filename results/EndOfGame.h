@@ -33,6 +33,9 @@ struct EndOfGameServices {
 // file that another program keeps locked is answered with Retry and Cancel: Retry tries again,
 // Cancel gives the result up. A result that no longer enters when it is stored (another copy of
 // the game stored better ones meanwhile) is told in a plain message. The record files are used
-// off the GUI thread, with the window painting and user input held until they answer.
+// off the GUI thread, with the window painting and user input held until they answer. No dialog
+// opens over a menu the player has open (it waits, within a bound, for the menu to close), nor
+// before what the window system has sent is delivered: an Exit chosen or a close asked for as the
+// game ends reaches the main window, and is not lost to the dialog's modality.
 void RunEndOfGame(QWidget* parent, const EndOfGameServices& services, bool tournament,
                   int sizeIndex, engine::Difficulty difficulty, std::int32_t result);

@@ -3,10 +3,13 @@
 // are answered with real key and mouse events; the view is checked to start a new board after.
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -16,6 +19,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/MainFrame.h"
 #include "results/EndOfGame.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
@@ -190,6 +194,72 @@ struct Services {
     RecordingSound sound;
     FileRecordBook records{std::string(), std::chrono::milliseconds(300)};
     EndOfGameServices get() { return Sounding(&records, &store, sound); }
+};
+
+// The main window shown with the last move of a game on its board: the 7 x 7 board of 15 kinds
+// whose move (2,5) onto (2,6) leaves no move, 300 points into a simple game, for a result that
+// enters the empty best results. The sounds are off.
+struct LastMoveWindow {
+    settings::MemorySettingsStore store;
+    RecordingSound sound;
+    std::unique_ptr<CMainFrame> frame;
+    bool ok = false;
+
+    LastMoveWindow() {
+        store.write(settings::kSoundOff, "1");
+        ViewServices services = QuickServices(store, sound, [] { return 1024; });
+        services.clock = &TestClock;
+        frame = std::make_unique<CMainFrame>(services);
+        frame->show();
+        CPuzzle last = FreshBoard(session().board(), kLastMoveBoard, 15);
+        CPuzzle::State state = last.GetState();
+        state.cols = state.rows = 7;
+        state.score = 300;
+        state.selX = 2;
+        state.selY = 5;
+        last.SetState(state);
+        const std::time_t clock = FindClock(
+            last, 2, 6, 0, [](const TurnOutcome& o) { return o.end == TurnEnd::GameOver; });
+        session().LoadBoard(last);
+        ok = clock != 0 && QTest::qWaitForWindowExposed(frame.get());
+    }
+    CGameSession& session() { return frame->view()->session(); }
+    void PlayTheLastMove() {
+        const QPoint cell = CellCentre(2, 6, session().tileSize());
+        session().Handle(input::Press{cell.x(), cell.y()});
+    }
+    // The name dialog of the end of the game has been made (it may not be shown yet).
+    bool NameDialogMade() const { return frame->view()->findChild<CEnterName*>() != nullptr; }
+    // Whether rec.dat holds `name`.
+    static bool Stored(const QByteArray& name) {
+        QFile file(QStringLiteral("rec.dat"));
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains(name);
+    }
+};
+
+// Runs `act` once, from whatever event loop runs (the dialogs' own ones included), as soon as
+// `ready` holds.
+class WhenReady {
+public:
+    WhenReady(std::function<bool()> ready, std::function<void()> act)
+        : m_ready(std::move(ready)), m_act(std::move(act)) {
+        m_timer.setInterval(2);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (!m_ready()) {
+                return;
+            }
+            m_timer.stop();
+            acted = true;
+            m_act();
+        });
+        m_timer.start();
+    }
+    bool acted = false;
+
+private:
+    std::function<bool()> m_ready;
+    std::function<void()> m_act;
+    QTimer m_timer;
 };
 
 }  // namespace
@@ -556,6 +626,63 @@ private slots:
         QCOMPARE(answerer.kinds(), (QStringList{"name", "box"}));
         QVERIFY2(answerer.met.back().text.contains(QString::fromLocal8Bit(std::strerror(EISDIR))),
                  qPrintable(answerer.met.back().text));
+    }
+
+    // The window's close box clicked after the last cascade, before the name dialog is up: the
+    // close comes in from the window system's queue at each moment of the end of the game, and
+    // once the name dialog is answered the result is stored and the window closes.
+    void closeAsTheNameDialogComes_data() {
+        QTest::addColumn<int>("moment");
+        QTest::newRow("the cascade over, the record file read") << 0;
+        QTest::newRow("the name dialog made") << 1;
+    }
+    void closeAsTheNameDialogComes() {
+        QFETCH(int, moment);
+        LastMoveWindow w;
+        QVERIFY(w.ok);
+        const auto cascadeOver = [&] {
+            return w.session().turns().IsBusy() && w.session().turns().ShownBoard() == nullptr;
+        };
+        WhenReady closer(
+            [&] { return moment == 0 ? cascadeOver() : w.NameDialogMade(); },
+            [&] { QCoreApplication::postEvent(w.frame->windowHandle(), new QCloseEvent); });
+        Answerer answerer(QStringLiteral("Ann"));
+        w.PlayTheLastMove();
+        QVERIFY(QTest::qWaitFor([&] { return closer.acted && answerer.met.size() == 1; }));
+        QVERIFY(QTest::qWaitFor([&] { return !w.frame->isVisible(); }));
+        QCOMPARE(answerer.kinds(), QStringList{"name"});
+        QVERIFY(LastMoveWindow::Stored("Ann"));
+    }
+
+    // File > Exit clicked as the game ends, with the menu opened during the last cascade: the
+    // click lands on the menu still open as the name dialog comes, the result is stored under the
+    // name typed, and the window then closes instead of starting on a new game.
+    void exitClickedAsTheGameEnds() {
+        LastMoveWindow w;
+        QVERIFY(w.ok);
+        QMenu* file = w.frame->menuBar()->actions().at(0)->menu();
+        QAction* exit = w.frame->action(cmd::Command::Exit);
+        file->popup(w.frame->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(file));
+        // The click comes a moment after the name dialog is made: on the second look of the
+        // event loop that finds it, when a dialog shown at once would be up.
+        int looks = 0;
+        bool menuOpen = false;
+        WhenReady player([&] { return w.NameDialogMade() && ++looks == 2; },
+                         [&] {
+                             menuOpen = file->isVisible();
+                             if (menuOpen) {
+                                 QTest::mouseClick(file, Qt::LeftButton, {},
+                                                   file->actionGeometry(exit).center());
+                             }
+                         });
+        Answerer answerer(QStringLiteral("Bob"));
+        w.PlayTheLastMove();
+        QVERIFY(QTest::qWaitFor([&] { return player.acted && answerer.met.size() == 1; }));
+        QVERIFY2(menuOpen, "the name dialog closed the menu under the player's click");
+        QVERIFY(QTest::qWaitFor([&] { return !w.frame->isVisible(); }));
+        QCOMPARE(answerer.kinds(), QStringList{"name"});
+        QVERIFY(LastMoveWindow::Stored("Bob"));
     }
 
     // On the game view: a turn that leaves no move ends the game with the board's score, keeps
