@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kContentsFile = ":/help/index.html";  // the manual in English
 
 // The manual in the player's language: the first of the languages the environment asks for
-// that the manual is written in (":/help/index.<language>.html"), English when English comes
+// that the manual is written in (":/res/help/index.<language>.html"), English when English comes
 // first or none is.
 QString ContentsFile() {
     for (const QString& name : QLocale().uiLanguages()) {
@@ -26,7 +26,7 @@ QString ContentsFile() {
             name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
         if (language == QLatin1String("en") || language == QLatin1String("C"))
             break;
-        const QString file = QStringLiteral(":/help/index.%1.html").arg(language);
+        const QString file = QStringLiteral(":/res/help/index.%1.html").arg(language);
         if (QFile::exists(file))
             return file;
     }

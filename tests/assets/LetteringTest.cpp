@@ -212,12 +212,12 @@ TEST(Lettering, TheLocaleChoosesThePicturesAndTheManual) {
     QLocale::setDefault(QLocale(QStringLiteral("pl_PL")));
     EXPECT_TRUE(Same(platform::Bitmaps::Get(res::kFaceNew).image(),
                      Load(":/res/bitmaps/pl/button-new.png")));
-    EXPECT_EQ(HelpWindow::ContentsUrl(), QUrl(QStringLiteral("qrc:/help/index.pl.html")));
+    EXPECT_EQ(HelpWindow::ContentsUrl(), QUrl(QStringLiteral("qrc:/res/help/index.pl.html")));
     for (const char* name : {"ar_EG", "de", "fr_CA", "es", "ru"}) {
         QLocale::setDefault(QLocale(QString::fromLatin1(name)));
         const QString language = QString::fromLatin1(name).left(2);
         EXPECT_EQ(HelpWindow::ContentsUrl(),
-                  QUrl(QStringLiteral("qrc:/help/index.%1.html").arg(language)))
+                  QUrl(QStringLiteral("qrc:/res/help/index.%1.html").arg(language)))
             << name;
     }
     for (const char* name : {"en_GB", "it_IT", "C"}) {
