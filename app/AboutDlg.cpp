@@ -8,11 +8,13 @@
 #include <QUrl>
 #include <cmath>
 
+#include "results/Finish.h"
+
 namespace {
 
-// Dialog units of the dialog's font: a quarter of the average character width across, an
+// The About box's dialog units, from its font: a quarter of the average character width across, an
 // eighth of the line height down.
-struct DialogUnits {
+struct AboutUnits {
     double x;
     double y;
     QRect rect(int left, int top, int width, int height) const {
@@ -22,23 +24,12 @@ struct DialogUnits {
     }
 };
 
-DialogUnits UnitsOf(const QFont& font) {
+AboutUnits UnitsOf(const QFont& font) {
     const QFontMetrics metrics(font);
     // The average width of the 52 letters, as dialog templates measure it.
     const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     const double average = metrics.horizontalAdvance(letters) / 52.0;
-    return DialogUnits{average / 4.0, metrics.height() / 8.0};
-}
-
-// The controls are placed from the left; in a right-to-left language their places are mirrored
-// across the box, as Qt mirrors a layout.
-void MirrorForRightToLeft(QWidget& box) {
-    if (box.layoutDirection() != Qt::RightToLeft)
-        return;
-    for (QWidget* child : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const QRect place = child->geometry();
-        child->move(box.width() - place.x() - place.width(), place.y());
-    }
+    return AboutUnits{average / 4.0, metrics.height() / 8.0};
 }
 
 }  // namespace
@@ -49,7 +40,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     QFont eightPoint = font();
     eightPoint.setPointSize(8);
     setFont(eightPoint);
-    const DialogUnits du = UnitsOf(font());
+    const AboutUnits du = UnitsOf(font());
 
     //: %1 the version number, e.g. 1.91. About 21 letters' room.
     auto* name = new QLabel(tr("Quorbix Version %1").arg(QStringLiteral(QUORBIX_VERSION)), this);

@@ -19,19 +19,14 @@
 #include "results/Finish.h"
 #include "results/HighRes.h"
 #include "settings/SettingsStore.h"
+#include "tests/i18n/Uninstall.h"
 #include "tests/support/EndgameSupport.h"
 #include "tests/support/doubles/MemorySettingsStore.h"
 #include "translations/Language.h"
 
 namespace {
 
-void Uninstall() {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    qApp->setLayoutDirection(Qt::LeftToRight);
-}
+using i18n_test::Uninstall;
 
 QString Install(const QString& language) {
     Uninstall();

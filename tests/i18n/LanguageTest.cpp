@@ -7,20 +7,14 @@
 #include <QTest>
 #include <QTranslator>
 
+#include "tests/i18n/Uninstall.h"
 #include "translations/Language.h"
 
 using i18n::LanguageEnvironment;
 
 namespace {
 
-// Takes out every catalogue installed and the layout direction set, so each case starts English.
-void Uninstall() {
-    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-    qApp->setLayoutDirection(Qt::LeftToRight);
-}
+using i18n_test::Uninstall;
 
 bool HaveQtCatalogue(const QString& language) {
     return QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
