@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "res/LargeResources.h"
 #include "res/Lettering.h"
 #include "res/RawPictures.h"
 #include "res/ResourceTable.h"
@@ -85,8 +86,11 @@ QImage Stored(int resourceId, int scale) {
     const std::string path = res::LetteredPathAtScale(resourceId, scale, Language());
     if (path.empty())
         return QImage();
-    const res::RawPicture* raw = res::FindRawPicture(path);
-    return raw ? BuiltIn(*raw) : ReadPng(QString::fromStdString(path));
+    if (const res::RawPicture* raw = res::FindRawPicture(path))
+        return BuiltIn(*raw);
+    // Every picture that is not built in lies in the block of the larger pictures.
+    res::UseLargeResources();
+    return ReadPng(QString::fromStdString(path));
 }
 
 Bitmaps::Source& CurrentSource() {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "platform/FreedMemory.h"
+#include "res/LargeResources.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ QString ContentsFile() {
             name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
         if (language == QLatin1String("en") || language == QLatin1String("C"))
             break;
+        res::UseLargeResources();  // where the manuals in other languages lie
         const QString file = QStringLiteral(":/res/help/index.%1.html").arg(language);
         if (QFile::exists(file))
             return file;
