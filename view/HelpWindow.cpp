@@ -22,12 +22,13 @@ constexpr const char* kContentsFile = ":/help/index.html";  // the manual in Eng
 // that the manual is written in (":/res/help/index.<language>.html"), English when English comes
 // first or none is.
 QString ContentsFile() {
+    // The manuals and the pictures they show lie in the block of the larger pictures.
+    res::UseLargeResources();
     for (const QString& name : QLocale().uiLanguages()) {
         const QString language =
             name.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0);
         if (language == QLatin1String("en") || language == QLatin1String("C"))
             break;
-        res::UseLargeResources();  // where the manuals in other languages lie
         const QString file = QStringLiteral(":/res/help/index.%1.html").arg(language);
         if (QFile::exists(file))
             return file;
