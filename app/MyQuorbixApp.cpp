@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
 #ifndef QT_NO_SESSIONMANAGER
 #include <QSessionManager>
@@ -11,6 +12,7 @@
 
 #include "app/MainFrame.h"
 #include "app/OrderlyClose.h"
+#include "app/WindowSystemClose.h"
 #include "platform/Bitmaps.h"
 #include "platform/Timings.h"
 #include "translations/Language.h"
@@ -58,6 +60,17 @@ bool CMyQuorbixApp::InitInstance() {
     // new game of its own and keeps nothing over the first's.
     m_bSecondCopy = !services.savedGame->ClaimGame();
     m_pMainFrame = std::make_unique<CMainFrame>(services);
+    // Qt drops a close of the window system while a dialog is in front of the window, so a
+    // close the player sends as the end of a game opens its dialogs would be lost. The session
+    // is asked first: while a turn that ends the game runs it keeps the close, and the window
+    // closes once the result is recorded and the new game kept. At any other time this changes
+    // nothing: Qt delivers the close to the window, or drops it behind a dialog the player
+    // opened, as ever.
+    m_pWindowSystemClose = CWindowSystemClose::Install(
+        m_pMainFrame.get(), [view = QPointer<CMyQuorbixView>(m_pMainFrame->view())] {
+            if (view)
+                static_cast<void>(view->session().MayClose());
+        });
     // A signal or the desktop's logout closes the game as its window's close does.
     m_pOrderlyClose = std::make_unique<COrderlyClose>(m_pMainFrame.get());
     m_pOrderlyClose->CatchSignals();
