@@ -6,9 +6,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
-#ifndef QT_NO_SESSIONMANAGER
-#include <QSessionManager>
-#endif
 
 #include "app/MainFrame.h"
 #include "app/OrderlyClose.h"
@@ -74,10 +71,7 @@ bool CMyQuorbixApp::InitInstance() {
     // A signal or the desktop's logout closes the game as its window's close does.
     m_pOrderlyClose = std::make_unique<COrderlyClose>(m_pMainFrame.get());
     m_pOrderlyClose->CatchSignals();
-#ifndef QT_NO_SESSIONMANAGER
-    connect(this, &QGuiApplication::commitDataRequest, m_pOrderlyClose.get(),
-            [this](QSessionManager&) { m_pOrderlyClose->Begin(); });
-#endif
+    m_pOrderlyClose->AnswerLogout();
     // The window system still has to put the first frame on the screen after it is painted, and
     // on a machine with two cores the sound library's loading competed with it: they wait a
     // moment longer, far less than any turn can take to be played.
