@@ -4,13 +4,12 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPointer>
 #include <QTimer>
-#ifndef QT_NO_SESSIONMANAGER
-#include <QSessionManager>
-#endif
 
 #include "app/MainFrame.h"
 #include "app/OrderlyClose.h"
+#include "app/WindowSystemClose.h"
 #include "platform/Bitmaps.h"
 #include "platform/Timings.h"
 #include "translations/Language.h"
@@ -58,13 +57,21 @@ bool CMyQuorbixApp::InitInstance() {
     // new game of its own and keeps nothing over the first's.
     m_bSecondCopy = !services.savedGame->ClaimGame();
     m_pMainFrame = std::make_unique<CMainFrame>(services);
+    // Qt drops a close of the window system while a dialog is in front of the window, so a
+    // close the player sends as the end of a game opens its dialogs would be lost. The session
+    // is asked first: while a turn that ends the game runs it keeps the close, and the window
+    // closes once the result is recorded and the new game kept. At any other time this changes
+    // nothing: Qt delivers the close to the window, or drops it behind a dialog the player
+    // opened, as ever.
+    m_pWindowSystemClose = CWindowSystemClose::Install(
+        m_pMainFrame.get(), [view = QPointer<CMyQuorbixView>(m_pMainFrame->view())] {
+            if (view)
+                static_cast<void>(view->session().MayClose());
+        });
     // A signal or the desktop's logout closes the game as its window's close does.
     m_pOrderlyClose = std::make_unique<COrderlyClose>(m_pMainFrame.get());
     m_pOrderlyClose->CatchSignals();
-#ifndef QT_NO_SESSIONMANAGER
-    connect(this, &QGuiApplication::commitDataRequest, m_pOrderlyClose.get(),
-            [this](QSessionManager&) { m_pOrderlyClose->Begin(); });
-#endif
+    m_pOrderlyClose->AnswerLogout();
     // The window system still has to put the first frame on the screen after it is painted, and
     // on a machine with two cores the sound library's loading competed with it: they wait a
     // moment longer, far less than any turn can take to be played.

@@ -11,6 +11,7 @@
 
 class CMainFrame;
 class COrderlyClose;
+class CWindowSystemClose;
 
 class CMyQuorbixApp : public QApplication {
     Q_OBJECT
@@ -38,6 +39,8 @@ private:
     std::unique_ptr<settings::ISettingsStore> m_pStore;
     std::unique_ptr<CLateSound> m_pSound;
     std::unique_ptr<CMainFrame> m_pMainFrame;
+    // Keeps a close of the window system that comes while the end of a game runs (X11 only).
+    std::unique_ptr<CWindowSystemClose> m_pWindowSystemClose;
     // Ends the game as its window's close does on a signal or at logout.
     std::unique_ptr<COrderlyClose> m_pOrderlyClose;
     bool m_bAfterFirstFrame = false;

@@ -6,12 +6,16 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#ifndef QT_NO_SESSIONMANAGER
+#include <QSessionManager>
+#endif
 
 #include "results/EnterName.h"
 
@@ -83,6 +87,13 @@ bool COrderlyClose::CatchSignals() {
     for (int number : kSignals)
         ::sigaction(number, &action, nullptr);
     return true;
+}
+
+void COrderlyClose::AnswerLogout() {
+#ifndef QT_NO_SESSIONMANAGER
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+            [this](QSessionManager&) { Begin(); });
+#endif
 }
 
 void COrderlyClose::OnSignalReady() {

@@ -37,6 +37,9 @@ public:
     // Catches SIGTERM, SIGINT and SIGHUP from now on. False (the signals keep their default
     // action) when the pipe cannot be made.
     bool CatchSignals();
+    // Answers the session manager's request to save the program's data (a logout) from now on:
+    // the close starts.
+    void AnswerLogout();
     // Starts the close; a close already under way goes on.
     void Begin();
     bool IsClosing() const { return m_bClosing; }

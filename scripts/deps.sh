@@ -7,9 +7,10 @@
 set -euo pipefail
 
 # Building the game and running it on X11 or natively on Wayland, in the player's language.
+# libxcb1-dev: the game reads the window system's close from Qt's own connection to X11.
 play=(
     cmake ninja-build ccache g++ pkg-config
-    qt6-base-dev libxkbcommon-dev
+    qt6-base-dev libxkbcommon-dev libxcb1-dev
     libpulse-dev
     qt6-wayland
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -23,7 +24,7 @@ test=(
     pulseaudio pulseaudio-utils
     weston
     dpkg-dev lintian
-    xvfb xauth xdotool libxcb1-dev libxcb-damage0-dev libxcb-xtest0-dev libxcb-shm0-dev
+    xvfb xauth xdotool libxcb-damage0-dev libxcb-xtest0-dev libxcb-shm0-dev
     at-spi2-core python3-pyatspi dbus dbus-x11 orca
 )
 

@@ -1,6 +1,7 @@
 """The game's life as the desktop sees it: the window named on the bus, a second copy started
-while the first plays, and the signals a logout or a terminal sends, in a turn and while the
-name dialog waits. Nothing may be lost on the way.
+while the first plays, the signals a logout or a terminal sends, in a turn and while the name
+dialog waits, and the close box clicked as the end of a game shows its dialogs. Nothing may be
+lost on the way.
 
 Usage: test_lifecycle.py GAME TILE_NAMES_PROGRAM SCRATCH_FOLDER
 """
@@ -221,6 +222,50 @@ def signal_in_the_name_dialog(game_program, dump_program, scratch):
         game.close()
 
 
+def close_box_in_the_name_dialog(game_program, dump_program, scratch):
+    """The main window's close box clicked as the name dialog opens, so that the close arrives
+    while the dialog is in front: the result is stored under the name typed, and once the end
+    of the game has run, the window closes with the new game kept."""
+    names = q.tile_names(dump_program)
+    kind_of = {name: k for k, name in enumerate(names[PLASTIC])}
+    game = q.Game(game_program, scratch, saved=q.saved_game_bytes(sparse_board(), kinds=15,
+                                                                  score=40),
+                  settings={"Name": "Tester"})
+    saved_path = os.path.join(scratch, "state/quorbix/game.sav")
+    try:
+        window = int(window_ids(game)[0])  # the main window, the only one yet
+        result = play_to_the_end(game, kind_of)
+        game.wait_for(lambda: game.find(lambda o: o.name == f"Your result: {result}."),
+                      15, "the name dialog")
+        close_box(window)
+
+        # The name typed reaches the game after the close, as the X server sends both in the
+        # order it got them: once the name shows in the field, the game has had the close.
+        field = game.wait_for(lambda: game.find(lambda o: o.getRoleName() == "text" and
+                                                o.name == "Your name"), 15, "the name field")
+
+        def field_focused(since):
+            return game.wait_for(lambda: field.getState().contains(q.pyatspi.STATE_FOCUSED),
+                                 2, "the focus in the name field")
+        if not field.getState().contains(q.pyatspi.STATE_FOCUSED):
+            game.focus_window("Your result", field_focused)
+        for ch in "Ada":
+            game.key(ch, 0.05)
+        game.wait_for(lambda: field.queryText().getText(0, -1) == "Ada", 15,
+                      "the name typed in the field")
+        press(game, "the name dialog's OK", "OK")
+
+        check(ended(game) == 0, "the window closes once the end of the game has run")
+        with open(os.path.join(scratch, "cwd/rec.dat"), "rb") as f:
+            first = f.read(14)
+        check(first == b"       Ada" + struct.pack("<i", result),
+              f"the result stored under the name typed: {first!r}")
+        check(saved_score(saved_path) == 0,
+              f"the new game kept, not the one that ended: score {saved_score(saved_path)}")
+    finally:
+        game.close()
+
+
 def close_while_the_record_file_waits(game_program, dump_program, scratch):
     """The close box clicked while the game waits for a record file another program holds:
     once the dialogs are answered, the window closes."""
@@ -293,6 +338,7 @@ def main():
     shutil.rmtree(scratch, ignore_errors=True)
     window_name_and_second_copy(game_program, os.path.join(scratch, "copies"))
     signal_in_the_name_dialog(game_program, dump_program, os.path.join(scratch, "ending"))
+    close_box_in_the_name_dialog(game_program, dump_program, os.path.join(scratch, "closing"))
     close_while_the_record_file_waits(game_program, dump_program, os.path.join(scratch, "busy"))
     told_once_what_cannot_be_kept(game_program, dump_program, os.path.join(scratch, "unkept"))
 

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSessionManager>
 #include <QTest>
 #include <cerrno>
 #include <csignal>
@@ -20,6 +21,7 @@
 #include <optional>
 
 #include "app/MainFrame.h"
+#include "app/OrderlyClose.h"
 #include "results/EndOfGame.h"
 #include "results/EnterName.h"
 #include "results/Finish.h"
@@ -683,6 +685,45 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !w.frame->isVisible(); }));
         QCOMPARE(answerer.kinds(), QStringList{"name"});
         QVERIFY(LastMoveWindow::Stored("Bob"));
+    }
+
+    // The desktop's logout (its session manager asks the program to save its data), with the
+    // game at rest, in the turn that ends it, and with the name dialog up: the window closes as
+    // its close box closes it, and a result that ended the game is stored under the name in the
+    // field. The request is sent as Qt sends it, with the application's own session manager.
+    void logout_data() {
+        QTest::addColumn<int>("moment");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("at rest") << 0 << false;
+        QTest::newRow("in the last turn") << 1 << true;
+        QTest::newRow("the name dialog up") << 2 << true;
+    }
+    void logout() {
+        QFETCH(int, moment);
+        QFETCH(bool, stored);
+        auto* manager = qApp->findChild<QSessionManager*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY2(manager != nullptr, "the application's session manager");
+        LastMoveWindow w;
+        QVERIFY(w.ok);
+        w.store.write(settings::kName, "Tester");
+        COrderlyClose closer(w.frame.get());
+        closer.AnswerLogout();
+        const auto logout = [&] { emit qApp->commitDataRequest(*manager); };
+        WhenReady atTheDialog(
+            [&] {
+                auto* dialog = w.frame->view()->findChild<CEnterName*>();
+                return moment == 2 && dialog != nullptr && dialog->isVisible();
+            },
+            logout);
+        if (moment >= 1)
+            w.PlayTheLastMove();
+        if (moment <= 1)
+            logout();
+        QVERIFY(QTest::qWaitFor([&] { return !w.frame->isVisible(); }));
+        QCOMPARE(atTheDialog.acted, moment == 2);
+        QCOMPARE(LastMoveWindow::Stored("    Tester"), stored);
+        if (stored)
+            QVERIFY(!w.session().turns().IsBusy());
     }
 
     // On the game view: a turn that leaves no move ends the game with the board's score, keeps

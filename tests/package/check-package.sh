@@ -85,12 +85,26 @@ gzip -t "$root/usr/share/doc/quorbix/changelog.gz" "$root/usr/share/man/man6/quo
     fail "a compressed document is broken"
 
 # Depends, computed: the package of every library the program links is there with a minimum
-# version, and so is Qt's Wayland plugin, which the program loads at run time.
+# version (none where the library's symbols file dates everything the program takes from it to
+# the library's first version, as libxcb1's does its intern-atom calls), and so is Qt's Wayland
+# plugin, which the program loads at run time.
 depends=$(field Depends)
 # Whether Depends names package $1, followed by $2 (a version condition's start, or nothing).
 depends_on() {
     echo "$depends" | tr ',' '\n' | awk -v p="$1" -v v="$2" \
         '$1 == p && (v == "" || $2 == v) { found = 1 } END { exit !found }'
+}
+# The symbols the program takes from the libraries it links.
+objdump -T "$root/usr/games/quorbix" | awk '/\*UND\*/ { print $NF }' | sort -u >"$work/imports"
+# Whether package $1's symbols file names symbols the program takes, every one of them with the
+# minimal version 0 (there since the library's first version).
+since_the_first_version() {
+    symbols=$(dpkg-query --control-path "$1" symbols 2>/dev/null | head -n 1)
+    [ -n "$symbols" ] || return 1
+    awk 'NR == FNR { taken[$1] = 1; next }
+         /^ / { name = $1; sub(/@.*/, "", name)
+                if (name in taken) { found = 1; if ($2 != "0") later = 1 } }
+         END { exit !(found && !later) }' "$work/imports" "$symbols"
 }
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 sonames=$(objdump -p "$root/usr/games/quorbix" | awk '$1 == "NEEDED" { print $2 }')
@@ -100,8 +114,12 @@ dpkg -S $(for soname in $sonames; do echo "*/$multiarch/$soname"; done) >"$work/
 for soname in $sonames; do
     package=$(grep "/$soname\$" "$work/owners" | head -n 1 | cut -d: -f1)
     [ -n "$package" ] || fail "no installed package holds $soname"
-    depends_on "$package" "(>=" ||
-        fail "Depends lacks $package (for $soname): $depends"
+    if since_the_first_version "$package"; then
+        depends_on "$package" "" || fail "Depends lacks $package (for $soname): $depends"
+    else
+        depends_on "$package" "(>=" ||
+            fail "Depends lacks $package with a version (for $soname): $depends"
+    fi
 done
 depends_on qt6-wayland "" || fail "Depends lacks qt6-wayland: $depends"
 depends_on libpulse0 "" || fail "Depends lacks libpulse0 (the sound player opens it): $depends"
