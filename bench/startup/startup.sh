@@ -33,6 +33,16 @@ game=$build/app/quorbix
 bare=$build/bench/startup/bench_startup_bare
 probe=$build/bench/startup/bench_startup_probe
 
+# The kernel maps a whole folio of a program file at a fault, and the folios a file lies in
+# depend on how it was last written or read: a program just linked can lie in folios of up to
+# 2 MB, each mapped whole for one byte read from it. Each program file is dropped from the page
+# cache and read back the same way before the starts, so that the memory figures compare the
+# programs and not the history of their files.
+for program in "$game" "$bare"; do
+    dd if="$program" iflag=nocache count=0 status=none
+    cat "$program" >/dev/null
+done
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorbix-startup.XXXXXX")
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!

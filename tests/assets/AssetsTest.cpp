@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Bitmaps.h"
+#include "res/LargeResources.h"
 #include "res/RawPictures.h"
 #include "res/ResourceTable.h"
 #include "tests/support/doubles/BitmapOverrides.h"
@@ -23,6 +24,8 @@
 namespace {
 
 QByteArray ReadResource(const char* path) {
+    // Most pictures lie in the block the game registers when it first wants one of them.
+    res::UseLargeResources();
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
@@ -198,6 +201,7 @@ double MeanDifference(const QImage& a, const QImage& b) {
 // true colour; the same drawing (reduced to 1x, each looks more like its own 1x than like any
 // other picture of that size); and drawn at their own size, not the 1x enlarged.
 TEST(Bitmaps, LargerPicturesAreTheSameDrawingAtTheirOwnSize) {
+    res::UseLargeResources();  // the PNGs this test reads itself
     int count = 0;
     const res::BitmapEntry* entries = res::Bitmaps(&count);
     std::vector<QImage> ones;
@@ -246,6 +250,7 @@ TEST(Bitmaps, LargerPicturesAreTheSameDrawingAtTheirOwnSize) {
 // Every 1x picture is built into the program: the game draws it from where it lies, and it is
 // exactly what its PNG gives (the same numbers a pixel, the same colours).
 TEST(Bitmaps, BuiltInPicturesAreTheirPngsDrawnInPlace) {
+    res::UseLargeResources();  // the PNGs this test reads itself
     int count = 0;
     const res::BitmapEntry* entries = res::Bitmaps(&count);
     for (int i = 0; i < count; ++i) {
@@ -305,6 +310,7 @@ TEST(Table, ScaledPicturesSitBesideThe1xFile) {
 // The toolbar faces stand on the view's top area and the OK button on the painted dialog: their
 // corners carry exactly those colours, so no seam shows around them.
 TEST(Bitmaps, ButtonCornersMatchWhatSurroundsThem) {
+    res::UseLargeResources();  // the PNGs this test reads itself
     struct Case {
         int id;
         QRgb around;
@@ -350,6 +356,7 @@ TEST(Bitmaps, ButtonCornersMatchWhatSurroundsThem) {
 // Within each tileset the 15 kinds must be told apart at the small tile size without relying
 // on hue: compared in brightness alone at 30 x 30, every two kinds differ clearly.
 TEST(Bitmaps, TileKindsDifferInBrightnessAtThirtyPixels) {
+    res::UseLargeResources();  // the PNGs this test reads itself
     for (const res::Tileset& set : res::kTilesets) {
         const int id = set.strip;
         SCOPED_TRACE(id);
@@ -377,6 +384,27 @@ TEST(Bitmaps, TileKindsDifferInBrightnessAtThirtyPixels) {
                 EXPECT_GT(diff, 8.0) << "kinds " << a << " and " << b << " look alike in grey";
             }
     }
+}
+
+// What a game at ratio 1 in English never reads lies in a block that is registered when the
+// first picture of it is wanted: until then no resource lookup looks into it (and brings its
+// pages into memory), and the game's own reading of a picture registers it.
+TEST(Resources, TheLargerPicturesComeWithTheFirstOneWanted) {
+    const QString larger = QString::fromStdString(res::BitmapPathAtScale(res::kFaceNew, 2));
+    const QString png = QString::fromLatin1(res::BitmapPath(res::kFaceNew));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(":/res/sounds/move.wav")))
+        << "the sounds are read at start";
+    EXPECT_FALSE(QFile::exists(larger)) << "registered before a picture of it was wanted";
+    EXPECT_FALSE(QFile::exists(png));
+    EXPECT_FALSE(platform::Bitmaps::Get(res::kFaceNew).isNull()) << "the 1x picture is built in";
+    EXPECT_FALSE(QFile::exists(larger)) << "registered for a picture built into the program";
+
+    const QImage& two = platform::Bitmaps::AtScale(res::kFaceNew, 2);
+    ASSERT_FALSE(two.isNull());
+    EXPECT_EQ(two.width(), 128);
+    EXPECT_TRUE(QFile::exists(larger));
+    EXPECT_TRUE(QFile::exists(png));
+    EXPECT_TRUE(res::UseLargeResources()) << "registered once, and the next call says so";
 }
 
 TEST(Icons, EverySizeAndTheVectorIconAreEmbedded) {

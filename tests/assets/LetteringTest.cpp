@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/Bitmaps.h"
+#include "res/LargeResources.h"
 #include "res/Lettering.h"
 #include "res/RawPictures.h"
 #include "res/ResourceTable.h"
@@ -67,6 +68,8 @@ QRect InkBounds(const QImage& picture, const QRect& room, bool lightInk) {
 }
 
 QImage Load(const std::string& path) {
+    // The pictures of every language lie in the block the game registers at their first use.
+    res::UseLargeResources();
     return platform::ReadPng(QString::fromStdString(path));
 }
 
