@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "settings/SettingsStore.h"
+#include "tests/records/ReachableFolder.h"
 #include "tests/records/WriteLimits.h"
 #include "tests/settings/Hex.h"
 
@@ -29,9 +30,9 @@ struct ProbeRun {
     std::string out;
 };
 
-ProbeRun RunProbe(const std::string& args) {
+ProbeRun RunProbe(const std::string& args, const std::string& probe = SETTINGS_PROBE) {
     ProbeRun run;
-    const std::string command = std::string(SETTINGS_PROBE) + " " + args;
+    const std::string command = probe + " " + args;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
         return run;
@@ -208,21 +209,54 @@ TEST_F(SettingsFile, FolderInPlaceOfTheFileGivesDefaultsAndWritesAreIgnored) {
     EXPECT_TRUE(fs::is_directory(m_file));
 }
 
+// File permissions bind a player but not root: as root the checks run in a child that has become
+// nobody, on a settings folder and a copy of the probe that nobody can reach (the build tree may
+// lie under a private folder).
 TEST_F(SettingsFile, FileThatCannotBeReadOrWritten) {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "file permissions do not bind root";
+    const test_support::ReachableFolder place;
+    ASSERT_FALSE(place.path().empty());
+    const fs::path config = place.path() / "config";
+    const fs::path folder = config / "Velmont";
+    const fs::path file = folder / "Quorbix.conf";
+    const std::string probe = (place.path() / "settings_probe").string();
+    fs::create_directories(folder);
+    fs::copy_file(SETTINGS_PROBE, probe);
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        for (const fs::path& p : {config, folder}) {
+            ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+        }
     }
-    WriteFile("[General]\nsize=3\n");
-    fs::permissions(m_file, fs::perms::none);
-    EXPECT_EQ(NextRunGame(), kDefaults);
-    EXPECT_EQ(RunProbe("write size " + ToHex("4")).status, 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (root && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(2);
+        }
+        ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        const auto nextRunGame = [&] {
+            const ProbeRun run = RunProbe("game", probe);
+            EXPECT_EQ(run.status, 0);
+            return run.out;
+        };
+        std::ofstream(file, std::ios::binary) << "[General]\nsize=3\n";
+        fs::permissions(file, fs::perms::none);
+        EXPECT_EQ(nextRunGame(), kDefaults);
+        EXPECT_EQ(RunProbe("write size " + ToHex("4"), probe).status, 0);
 
-    // Readable but in a folder where nothing can be written: reads work, writes are ignored.
-    fs::permissions(m_file, fs::perms::owner_read);
-    fs::permissions(m_folder, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_EQ(NextRunGame(), "4 3 -1 0 0 0");
-    EXPECT_EQ(RunProbe("write size " + ToHex("5")).status, 0);
-    EXPECT_EQ(NextRunGame(), "4 3 -1 0 0 0");
+        // Readable but in a folder where nothing can be written: reads work, writes are ignored.
+        fs::permissions(file, fs::perms::owner_read);
+        fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_EQ(nextRunGame(), "4 3 -1 0 0 0");
+        EXPECT_EQ(RunProbe("write size " + ToHex("5"), probe).status, 0);
+        EXPECT_EQ(nextRunGame(), "4 3 -1 0 0 0");
+        fs::permissions(folder, fs::perms::owner_all);
+        ::_exit(::testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the checks as " << (root ? "nobody" : "this user") << " failed (see above)";
 }
 
 TEST_F(SettingsFile, NameConfirmedInAnotherCopyIsOfferedByTheNextDialog) {
