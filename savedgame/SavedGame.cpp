@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/Rules.h"
+#include "res/Translatable.h"
 
 namespace engine {
 
@@ -55,23 +56,24 @@ private:
 }  // namespace
 
 const char* Describe(SavedGameError error) {
+    // The player reads these in the game's words: the store translates them in this context.
     switch (error) {
         case SavedGameError::None:
             return "no fault";
         case SavedGameError::TooShort:
-            return "too short to be a saved game";
+            return QUORBIX_TRANSLATE_NOOP("SavedGame", "too short to be a saved game");
         case SavedGameError::Foreign:
-            return "not a saved game of Quorbix";
+            return QUORBIX_TRANSLATE_NOOP("SavedGame", "not a saved game of Quorbix");
         case SavedGameError::FutureVersion:
-            return "saved by a later version of the game";
+            return QUORBIX_TRANSLATE_NOOP("SavedGame", "saved by a later version of the game");
         case SavedGameError::BadLength:
-            return "its length does not match its contents";
+            return QUORBIX_TRANSLATE_NOOP("SavedGame", "its length does not match its contents");
         case SavedGameError::BadChecksum:
-            return "damaged (checksum mismatch)";
+            return QUORBIX_TRANSLATE_NOOP("SavedGame", "damaged (checksum mismatch)");
         case SavedGameError::BadField:
-            return "a value is out of range";
+            return QUORBIX_TRANSLATE_NOOP("SavedGame", "a value is out of range");
         case SavedGameError::BadBoard:
-            return "the board is not one that can be played";
+            return QUORBIX_TRANSLATE_NOOP("SavedGame", "the board is not one that can be played");
     }
     return "unknown fault";
 }

@@ -46,36 +46,9 @@ QString MakeFolder(const QString& folder) {
 
 // What is wrong with a saved game that cannot be restored, in the player's language.
 QString FaultText(engine::SavedGameError fault) {
-    using engine::SavedGameError;
-    const char* text = nullptr;
-    switch (fault) {
-        case SavedGameError::None:
-            return {};
-        case SavedGameError::TooShort:
-            text = QT_TRANSLATE_NOOP("SavedGame", "too short to be a saved game");
-            break;
-        case SavedGameError::Foreign:
-            text = QT_TRANSLATE_NOOP("SavedGame", "not a saved game of Quorbix");
-            break;
-        case SavedGameError::FutureVersion:
-            text = QT_TRANSLATE_NOOP("SavedGame", "saved by a later version of the game");
-            break;
-        case SavedGameError::BadLength:
-            text = QT_TRANSLATE_NOOP("SavedGame", "its length does not match its contents");
-            break;
-        case SavedGameError::BadChecksum:
-            text = QT_TRANSLATE_NOOP("SavedGame", "damaged (checksum mismatch)");
-            break;
-        case SavedGameError::BadField:
-            text = QT_TRANSLATE_NOOP("SavedGame", "a value is out of range");
-            break;
-        case SavedGameError::BadBoard:
-            text = QT_TRANSLATE_NOOP("SavedGame", "the board is not one that can be played");
-            break;
-    }
-    if (text == nullptr)
-        return FaultText(fault);
-    return QCoreApplication::translate("SavedGame", text);
+    if (fault == engine::SavedGameError::None)
+        return {};
+    return QCoreApplication::translate("SavedGame", engine::Describe(fault));
 }
 }  // namespace
 
