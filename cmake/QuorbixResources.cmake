@@ -8,9 +8,10 @@
 #
 # quorbix_add_lazy_resources(<target> <name> PREFIX <prefix> [BASE <folder>] FILES <file>...)
 # compiles the files into one binary resource block (rcc --binary) and embeds it, unchanged, into
-# <target> as the byte array `quorbix_rcc_<name>` (declare it `extern "C" const unsigned char
-# quorbix_rcc_<name>[];`). Nothing registers it: the target's own code does, with
-# QResource::registerResource(quorbix_rcc_<name>), the first time a file of it is wanted. A file's
+# <target>, with the function `bool quorbix_use_<name>()` (declare it where it is called).
+# Nothing registers the block at start: the target's own code calls that function the first time
+# a file of it is wanted, and it registers the block once (any thread) and tells whether it could.
+# A file's
 # path is ":<prefix>/<path relative to BASE>" (BASE: the current source folder unless given), as
 # qt_add_resources names it.
 #
@@ -60,14 +61,27 @@ function(quorbix_add_lazy_resources target name)
     string(REPLACE "\"" "\\\"" rcc_text "${rcc_text}")
     # The bytes go in as they are (.incbin): no C++ array of millions of numbers to compile.
     file(CONFIGURE OUTPUT ${blob} CONTENT [[
-// Made by the build (cmake/QuorbixResources.cmake): the resource block @name@, embedded as it is.
+// Made by the build (cmake/QuorbixResources.cmake): the resource block @name@, embedded as it is,
+// and registered at the first call of quorbix_use_@name@().
+#include <QResource>
+#include <QtGlobal>
+
 __asm__(".pushsection .lrodata.quorbix_rcc_@name@, \"a\"\n"
         ".balign 16\n"
-        ".globl quorbix_rcc_@name@\n"
-        ".hidden quorbix_rcc_@name@\n"
         "quorbix_rcc_@name@:\n"
         ".incbin \"@rcc_text@\"\n"
         ".popsection\n");
+extern "C" const unsigned char quorbix_rcc_@name@[];
+
+bool quorbix_use_@name@() {
+    static const bool registered = [] {
+        if (QResource::registerResource(quorbix_rcc_@name@))
+            return true;
+        qWarning("quorbix: the embedded resource block @name@ cannot be read");
+        return false;
+    }();
+    return registered;
+}
 ]] @ONLY)
     set_source_files_properties(${blob} PROPERTIES OBJECT_DEPENDS ${rcc} SKIP_AUTOGEN ON)
     target_sources(${target} PRIVATE ${blob})

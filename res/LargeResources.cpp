@@ -1,21 +1,12 @@
 #include "res/LargeResources.h"
 
-#include <QResource>
-#include <QtGlobal>
-
-// Embedded by the build (cmake/QuorbixResources.cmake).
-extern "C" const unsigned char quorbix_rcc_quorbix_res_large[];
+// Made by the build (cmake/QuorbixResources.cmake).
+bool quorbix_use_quorbix_res_large();
 
 namespace res {
 
 bool UseLargeResources() {
-    static const bool registered = [] {
-        if (QResource::registerResource(quorbix_rcc_quorbix_res_large))
-            return true;
-        qWarning("quorbix: the embedded resource block of the larger pictures cannot be read");
-        return false;
-    }();
-    return registered;
+    return quorbix_use_quorbix_res_large();
 }
 
 }  // namespace res

@@ -5,25 +5,15 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QResource>
 #include <QTranslator>
 
-// Embedded by the build (cmake/QuorbixResources.cmake).
-extern "C" const unsigned char quorbix_rcc_quorbix_i18n[];
+// Made by the build (cmake/QuorbixResources.cmake): registers the embedded catalogues, once;
+// they are registered when one is first looked for.
+bool quorbix_use_quorbix_i18n();
 
 namespace i18n {
 
 namespace {
-
-// The catalogues are registered when one is first looked for (once; any thread).
-void UseCatalogues() {
-    [[maybe_unused]] static const bool registered = [] {
-        if (QResource::registerResource(quorbix_rcc_quorbix_i18n))
-            return true;
-        qWarning("quorbix: the embedded catalogues cannot be read");
-        return false;
-    }();
-}
 
 const QString kCataloguePrefix = QStringLiteral(":/i18n/quorbix_");
 
@@ -91,7 +81,7 @@ QString ChooseLanguage(const QStringList& wanted,
 }
 
 QStringList ShippedLanguages() {
-    UseCatalogues();
+    quorbix_use_quorbix_i18n();
     QStringList languages;
     const QStringList files =
         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quorbix_*.qm")}, QDir::Files);
@@ -104,7 +94,7 @@ QString InstallTranslators(QGuiApplication& app, const LanguageEnvironment& env)
     const QStringList wanted = WantedLanguages(env);
     if (wanted.isEmpty())
         return {};
-    UseCatalogues();
+    quorbix_use_quorbix_i18n();
     const QString language = ChooseLanguage(wanted, [](const QString& candidate) {
         return QFile::exists(kCataloguePrefix + candidate + QStringLiteral(".qm"));
     });
