@@ -7,9 +7,12 @@ the events the program sends.
 """
 
 import os
+import re
+import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 import zlib
 
@@ -282,6 +285,92 @@ class Game:
             self.key("Up", 0.05)
             y -= 1
         self.pump(0.2)
+
+
+# ---- the screen reader ------------------------------------------------------------------------
+
+# Orca as installed, run with its log written line by line: Orca opens its log with Python's
+# default 8 KB buffer and writes the rest only as it ends, so without this what it has spoken
+# cannot be read while it runs, and a test could only stop it after a guessed time and look.
+ORCA_LAUNCHER = """
+import builtins, runpy, sys
+log = sys.argv[1]
+real_open = builtins.open
+def open_line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
+    if file == log and "w" in mode:
+        buffering = 1
+    return real_open(file, mode, buffering, *args, **kwargs)
+builtins.open = open_line_buffered
+sys.argv = ["orca", "--replace", "--debug-file=" + log]
+runpy.run_path("/usr/bin/orca", run_name="__main__")
+"""
+
+
+class Orca:
+    """The screen reader in this session, without a sound card: each phrase it would speak is
+    read from its log as it speaks it. Use in a with statement; it is stopped at the end."""
+
+    def __init__(self, scratch):
+        if shutil.which("orca") is None:
+            if os.environ.get("CI"):
+                raise Failure("orca is not installed")
+            print("SKIP: orca is not installed")
+            sys.exit(77)
+        self.log = os.path.join(scratch, "orca.log")
+        # Orca's speech server wants a socket in the runtime folder, whose path must stay short.
+        self.runtime = tempfile.mkdtemp(prefix="quorbix-orca-")
+        self.process = subprocess.Popen(
+            [sys.executable, "-c", ORCA_LAUNCHER, self.log], stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime))
+        try:
+            # Orca listens to the bus once it has started its registry, which it logs.
+            end = time.monotonic() + 60
+            while "ORCA: Starting ATSPI registry." not in self._text():
+                check(self.process.poll() is None, "Orca runs")
+                check(time.monotonic() < end, "Orca starts listening within a minute")
+                time.sleep(0.1)
+        except BaseException:
+            self.stop()
+            raise
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.stop()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def _text(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except FileNotFoundError:
+            return ""
+
+    def said(self):
+        """Every phrase spoken so far, in order."""
+        return re.findall(r"SPEECH OUTPUT: '([^']*)'", self._text())
+
+    def mark(self):
+        return len(self.said())
+
+    def hears(self, game, mark, test, what, seconds=30):
+        """The first phrase spoken after `mark` for which test(phrase) holds, waited for while
+        the game's events are taken in."""
+        try:
+            return game.wait_for(
+                lambda: next((s for s in self.said()[mark:] if test(s)), None), seconds, what)
+        except Failure:
+            raise Failure(f"Orca to say {what}; it said {self.said()[mark:]}") from None
 
 
 def run(test):

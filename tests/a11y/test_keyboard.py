@@ -76,8 +76,10 @@ def main():
         game.focus_window()
         game.key("F1")
         game.wait_for(lambda: windows_titled(game, "Quorbix Help"), 5, "F1 to open the help")
-        game.focus_window("Quorbix Help")
-        game.pump(0.5)
+        help_window = next(o for o in game.app if o.name == "Quorbix Help")
+        game.focus_window("Quorbix Help", lambda m: game.wait_for(
+            lambda: help_window.getState().contains(q.pyatspi.STATE_ACTIVE), 2,
+            "the help window active"))
         game.key("Escape")
         game.wait_for(lambda: not windows_titled(game, "Quorbix Help"), 5,
                       "Esc to close the help window")
