@@ -23,6 +23,7 @@ public:
     }
     // Whether the desktop's player is open.
     bool isAttached() const { return m_pPlayer != nullptr; }
+    bool Ready() const override { return m_pPlayer && m_pPlayer->Ready(); }
 
 protected:
     void Start(platform::SoundId id) override {

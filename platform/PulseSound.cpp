@@ -144,6 +144,8 @@ public:
     PulseSound(const PulseSound&) = delete;
     PulseSound& operator=(const PulseSound&) = delete;
 
+    bool Ready() const override { return m_allReady.load(); }
+
 protected:
     void Start(SoundId id) override;
 
@@ -162,6 +164,8 @@ private:
     void PlayNow(int index);
     void CutCurrent();
     void CutAtExit();
+    void SetReady(int index, bool ready);
+    void ForgetReady();
 
     static void OnWake(pa_mainloop_api*, pa_io_event*, int fd, pa_io_event_flags_t, void* self);
     static void OnRetry(pa_mainloop_api*, pa_time_event*, const timeval*, void* self);
@@ -180,6 +184,7 @@ private:
     // Shared with the GUI thread.
     std::atomic<int> m_request{-1};  // the sound asked for and not yet started, or -1
     std::atomic<bool> m_quit{false};
+    std::atomic<bool> m_allReady{false};  // every sound in m_ready
 
     // The player's thread alone.
     pa_mainloop* m_loop = nullptr;
@@ -304,7 +309,7 @@ void PulseSound::Drop() {
         Pa().context_unref(m_context);
         m_context = nullptr;
     }
-    m_ready = {};
+    ForgetReady();
     m_current = PA_INVALID_INDEX;
     m_unanswered = false;
     m_next = -1;
@@ -345,7 +350,7 @@ void PulseSound::OnContextState(pa_context* c, void* self) {
             break;
         case PA_CONTEXT_FAILED:
         case PA_CONTEXT_TERMINATED:
-            p->m_ready = {};
+            p->ForgetReady();
             p->ScheduleRetry();
             break;
         default:
@@ -391,7 +396,7 @@ void PulseSound::OnUploadState(pa_stream* s, void* upload) {
             break;
         case PA_STREAM_TERMINATED:  // the upload is complete
         case PA_STREAM_FAILED:
-            u->self->m_ready[u->index] = Pa().stream_get_state(s) == PA_STREAM_TERMINATED;
+            u->self->SetReady(u->index, Pa().stream_get_state(s) == PA_STREAM_TERMINATED);
             Pa().stream_set_state_callback(s, nullptr, nullptr);
             Pa().stream_unref(s);  // libpulse holds its own reference while it calls us
             u->stream = nullptr;
@@ -399,6 +404,16 @@ void PulseSound::OnUploadState(pa_stream* s, void* upload) {
         default:
             break;
     }
+}
+
+void PulseSound::SetReady(int index, bool ready) {
+    m_ready[index] = ready;
+    m_allReady.store(std::all_of(m_ready.begin(), m_ready.end(), [](bool r) { return r; }));
+}
+
+void PulseSound::ForgetReady() {
+    m_ready = {};
+    m_allReady.store(false);
 }
 
 void PulseSound::PlayNow(int index) {

@@ -30,6 +30,9 @@ public:
             SwitchedOn();
     }
     bool isEnabled() const { return m_bEnabled; }
+    // Whether a sound started now would be heard: the player has a sound server and has handed
+    // it every sound. A player that plays nowhere is never ready.
+    virtual bool Ready() const { return false; }
 
 protected:
     virtual void Start(SoundId id) = 0;

@@ -66,7 +66,8 @@ private slots:
         server->UseForThisProcess();
         auto real = platform::CreateSystemSound();
         QVERIFY(server->WaitForSamples({platform::PulseSampleName(SoundId::Move)}));
-        QTest::qWait(200);  // the player hears of its finished uploads a moment later
+        // The player hears of its finished uploads a moment later.
+        QTRY_VERIFY_WITH_TIMEOUT(real->Ready(), 10000);
         TimedSound sound(*real);
 
         settings::MemorySettingsStore store;

@@ -2,8 +2,10 @@
 //   move | best | win   start that sound
 //   off | on            the player's switch
 //   wait MS             sleep, as the game would go on with other things
+//   ready               wait until the player has the server and every sound uploaded (at most
+//                       ten seconds, else end with status 3); then print "ready" on stdout
 //   exit (or the end of the input)   destroy the player and end with status 0
-// It prints nothing: any output on standard error is the player's.
+// It prints nothing else: any output on standard error is the player's.
 #include <chrono>
 #include <iostream>
 #include <string>
@@ -27,6 +29,14 @@ int main() {
             int ms = 0;
             std::cin >> ms;
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        } else if (word == "ready") {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!sound->Ready()) {
+                if (std::chrono::steady_clock::now() > deadline)
+                    return 3;
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            std::cout << "ready" << std::endl;
         } else
             return 2;
     }

@@ -287,7 +287,7 @@ private slots:
                                           platform::PulseSampleName(SoundId::Best),
                                           platform::PulseSampleName(SoundId::Win)}));
         // The player learns that its uploads are complete a moment after the server shows them.
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(m_sound->Ready(), 10000);
     }
 
     void cleanupTestCase() {
@@ -414,7 +414,7 @@ private slots:
         QVERIFY2(recorder.Running(), recorder.Error().c_str());
         QProcess probe;
         StartProbe(probe, m_server.get(), runtime.path());
-        probe.write("wait 1000 win wait 500 exit\n");  // the upload takes a few milliseconds
+        probe.write("ready win wait 500 exit\n");
         probe.closeWriteChannel();
         QVERIFY(probe.waitForFinished(10000));
         QCOMPARE(probe.exitCode(), 0);
@@ -426,7 +426,9 @@ private slots:
         QVERIFY(!onsets.empty());
         const std::size_t played =
             pulserig::MatchedLength(rec.samples, onsets[0].index, Ref(SoundId::Win));
-        QVERIFY2(played > 400 * 44 && played < 1000 * 44,
+        // About 500 ms play before the exit cuts it; a busy machine may take longer to end the
+        // process, but never the sound's whole four seconds.
+        QVERIFY2(played > 400 * 44 && played < Ref(SoundId::Win).size() / 2,
                  qPrintable(QStringLiteral("%1 ms of WIN").arg(played / 44.1)));
         QVERIFY(pulserig::Peak(rec.samples, onsets[0].index + played + pulserig::kMatchBlock,
                                rec.samples.size()) < kSilence);
@@ -441,8 +443,10 @@ private slots:
         QTemporaryDir runtime;
         QProcess probe;
         StartProbe(probe, other.get(), runtime.path());
-        probe.write("wait 1000 win\n");
-        QTest::qWait(1300);
+        probe.write("ready win\n");
+        // Killed once WIN plays: the server shows the sound as a stream of its sink.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !other->Run({"pactl", "list", "short", "sink-inputs"}).output.empty(), 10000);
         other->Kill();
         probe.write("move best\n");
         QVERIFY2(other->Restart(&why), why.c_str());
@@ -452,10 +456,9 @@ private slots:
                                         platform::PulseSampleName(SoundId::Win)},
                                        10000),
                  "the player did not come back to the server");
-        QTest::qWait(200);
         pulserig::Recorder recorder(*other);
         QVERIFY2(recorder.Running(), recorder.Error().c_str());
-        probe.write("move wait 400 exit\n");
+        probe.write("ready move wait 400 exit\n");
         probe.closeWriteChannel();
         QVERIFY2(probe.waitForFinished(10000), "the player kept its process from ending");
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
