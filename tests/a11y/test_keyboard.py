@@ -77,6 +77,8 @@ def main():
         game.key("F1")
         game.wait_for(lambda: windows_titled(game, "Quorbix Help"), 5, "F1 to open the help")
         help_window = next(o for o in game.app if o.name == "Quorbix Help")
+        check(help_window.getRoleName() == "frame",
+              f"the help window is a window: {help_window.getRoleName()}")
         game.focus_window("Quorbix Help", lambda m: game.wait_for(
             lambda: help_window.getState().contains(q.pyatspi.STATE_ACTIVE), 2,
             "the help window active"))
