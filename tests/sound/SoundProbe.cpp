@@ -4,6 +4,7 @@
 //   wait MS             sleep, as the game would go on with other things
 //   ready               wait until the player has the server and every sound uploaded (at most
 //                       ten seconds, else end with status 3); then print "ready" on stdout
+//   mark                print "mark" on stdout: every command before it has been handed on
 //   exit (or the end of the input)   destroy the player and end with status 0
 // It prints nothing else: any output on standard error is the player's.
 #include <chrono>
@@ -29,6 +30,8 @@ int main() {
             int ms = 0;
             std::cin >> ms;
             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        } else if (word == "mark") {
+            std::cout << "mark" << std::endl;
         } else if (word == "ready") {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
             while (!sound->Ready()) {

@@ -3,6 +3,7 @@
 // 30 ms of its start call and play whole, or until the next sound cuts it; nothing else may be
 // heard, and the 500th sound must sound like the first.
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -269,6 +270,25 @@ class SoundServerTest : public QObject {
         QVERIFY(probe.waitForStarted(5000));
     }
 
+    // Hands commands to the probe now: QProcess would otherwise keep them until events are
+    // processed, and the rig's waits process none.
+    static bool Tell(QProcess& probe, const char* commands) {
+        probe.write(commands);
+        return probe.waitForBytesWritten(5000);
+    }
+
+    // Waits (at most ten seconds) until the probe has printed `word` on its own line.
+    static bool WaitForOutput(QProcess& probe, const QByteArray& word) {
+        QByteArray seen;
+        QDeadlineTimer deadline(10000);
+        while (!seen.split('\n').contains(word)) {
+            if (deadline.hasExpired() || !probe.waitForReadyRead(deadline.remainingTime()))
+                return false;
+            seen += probe.readAllStandardOutput();
+        }
+        return true;
+    }
+
 private slots:
     void initTestCase() {
         for (int i = 0; i < platform::kSoundCount; ++i) {
@@ -414,7 +434,7 @@ private slots:
         QVERIFY2(recorder.Running(), recorder.Error().c_str());
         QProcess probe;
         StartProbe(probe, m_server.get(), runtime.path());
-        probe.write("ready win wait 500 exit\n");
+        QVERIFY(Tell(probe, "ready win wait 500 exit\n"));
         probe.closeWriteChannel();
         QVERIFY(probe.waitForFinished(10000));
         QCOMPARE(probe.exitCode(), 0);
@@ -443,12 +463,14 @@ private slots:
         QTemporaryDir runtime;
         QProcess probe;
         StartProbe(probe, other.get(), runtime.path());
-        probe.write("ready win\n");
+        QVERIFY(Tell(probe, "ready win\n"));
         // Killed once WIN plays: the server shows the sound as a stream of its sink.
         QTRY_VERIFY_WITH_TIMEOUT(
             !other->Run({"pactl", "list", "short", "sink-inputs"}).output.empty(), 10000);
         other->Kill();
-        probe.write("move best\n");
+        // Sounds asked for while there is no server are skipped, not played once it is back.
+        QVERIFY(Tell(probe, "move best mark\n"));
+        QVERIFY2(WaitForOutput(probe, "mark"), "the probe did not take its commands");
         QVERIFY2(other->Restart(&why), why.c_str());
         QVERIFY(other->Samples().empty());
         QVERIFY2(other->WaitForSamples({platform::PulseSampleName(SoundId::Move),
@@ -458,7 +480,7 @@ private slots:
                  "the player did not come back to the server");
         pulserig::Recorder recorder(*other);
         QVERIFY2(recorder.Running(), recorder.Error().c_str());
-        probe.write("ready move wait 400 exit\n");
+        QVERIFY(Tell(probe, "ready move wait 400 exit\n"));
         probe.closeWriteChannel();
         QVERIFY2(probe.waitForFinished(10000), "the player kept its process from ending");
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
