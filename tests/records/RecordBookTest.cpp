@@ -277,6 +277,9 @@ TEST_F(RecordBook, AFileLockedElsewhereIsWaitedForABoundedTime) {
             lock.l_whence = SEEK_SET;
             const char ok = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0 ? 1 : 0;
             static_cast<void>(::write(ready[1], &ok, 1));
+            if (releaseAfterMs < 0)  // held until killed
+                for (;;)
+                    ::pause();
             ::usleep(static_cast<useconds_t>(releaseAfterMs) * 1000);
             ::_exit(0);
         }
@@ -293,7 +296,7 @@ TEST_F(RecordBook, AFileLockedElsewhereIsWaitedForABoundedTime) {
     };
     FileRecordBook book(m_dir.string(), 200ms);
 
-    pid_t child = holdLock(F_WRLCK, 5000);
+    pid_t child = holdLock(F_WRLCK, -1);
     const RankAnswer rank = book.RankOf(false, 0, 500);
     EXPECT_EQ(rank.rank, kRankUnknown);
     EXPECT_EQ(rank.fault.kind, RecordFault::Kind::Busy);
@@ -309,7 +312,7 @@ TEST_F(RecordBook, AFileLockedElsewhereIsWaitedForABoundedTime) {
     end(child);
     EXPECT_EQ(ReadFile("rec.dat"), FileWithTable(0, {100}));
 
-    child = holdLock(F_RDLCK, 5000);
+    child = holdLock(F_RDLCK, -1);
     EXPECT_EQ(book.RankOf(false, 0, 500).rank, 0);
     EXPECT_STREQ(book.ReadTable(false, 0).entries[0].m_szName, "R100");
     EXPECT_FALSE(book.ReadTable(false, 0).unlocked);
@@ -317,7 +320,8 @@ TEST_F(RecordBook, AFileLockedElsewhereIsWaitedForABoundedTime) {
     end(child);
 
     child = holdLock(F_WRLCK, 50);
-    FileRecordBook patient(m_dir.string(), 2000ms);
+    // Its bound far beyond the release, which a busy machine may delay.
+    FileRecordBook patient(m_dir.string(), 30000ms);
     const StoreAnswer stored = patient.Store(false, 0, 500, "Bob");
     EXPECT_FALSE(stored.fault);
     EXPECT_EQ(stored.rank, 0);

@@ -771,8 +771,9 @@ TEST_F(RecordFile, AWriteThatFailsLeavesTheFileAsItWas) {
 }
 
 // Held by another process: readers share, anything else waits for at most the given time and
-// then gives up with EWOULDBLOCK (long before the other lets go); a lock let go during the
-// wait is taken.
+// then gives up with EWOULDBLOCK (the other holds it until it is killed); a lock let go during
+// the wait is taken (the wait's bound is far beyond the release, so a busy machine cannot make
+// the release come too late).
 TEST_F(RecordFile, LockWaitsABoundedTime) {
     using namespace std::chrono;
     ASSERT_NE(Open(), nullptr);
@@ -780,7 +781,7 @@ TEST_F(RecordFile, LockWaitsABoundedTime) {
     struct Case {
         short held;  // F_RDLCK or F_WRLCK, by the other process
         ResultLock wanted;
-        int releaseAfterMs;  // -1: held throughout (1.5 s)
+        int releaseAfterMs;  // -1: held until the other process is killed
         int waitMs;
         bool got;
     };
@@ -789,7 +790,7 @@ TEST_F(RecordFile, LockWaitsABoundedTime) {
         {F_WRLCK, ResultLock::Shared, -1, 300, false},
         {F_RDLCK, ResultLock::Exclusive, -1, 300, false},
         {F_RDLCK, ResultLock::Shared, -1, 300, true},
-        {F_WRLCK, ResultLock::Exclusive, 100, 1200, true},
+        {F_WRLCK, ResultLock::Exclusive, 100, 30000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("held " + std::to_string(c.held) + ", release after " +
@@ -806,7 +807,10 @@ TEST_F(RecordFile, LockWaitsABoundedTime) {
             const bool locked = fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0;
             const char byte = locked ? 1 : 0;
             static_cast<void>(::write(ready[1], &byte, 1));
-            ::usleep(c.releaseAfterMs >= 0 ? c.releaseAfterMs * 1000 : 1500 * 1000);
+            if (c.releaseAfterMs < 0)
+                for (;;)
+                    ::pause();
+            ::usleep(static_cast<useconds_t>(c.releaseAfterMs) * 1000);
             ::_exit(0);
         }
         char byte = 0;
