@@ -10,7 +10,8 @@ constexpr int kLettered[] = {
     kFaceSoundOff, kFaceSoundOffLit, kFaceHintOn,      kFaceHintOnLit,
     kFaceHintOff,  kFaceHintOffLit,  kFaceGetTour,     kFaceGetTourLit,
     kFaceGetUsual, kFaceGetUsualLit, kFaceNextTileset, kFaceNextTilesetLit,
-    kLabelScores,  kLabelPairs,      kLabelLevel,
+    kLabelScores,  kLabelPairs,      kLabelLevel,      kOk,
+    kOkPressed,
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The pictures with words drawn into them (toolbar faces and the status band's labels) exist once
-// per language: the English ones in bitmaps/, every other language's beside them in
-// bitmaps/<language>/ with the same file names. This table says which pictures have words, which
-// languages have their own, and where a language's picture lies.
+// The pictures with words drawn into them (toolbar faces, the status band's labels and the painted
+// dialogs' OK button) exist once per language: the English ones in bitmaps/, every other
+// language's beside them in bitmaps/<language>/ with the same file names. This table says which
+// pictures have words, which languages have their own, and where a language's picture lies.
 #pragma once
 
 #include <iterator>

@@ -435,6 +435,11 @@ or Cancel to give up the result.</source>
         <extracomment>Label before the tournament&apos;s level number (two digits), in a small frame: one line of at most 64 pixels at 13 pixels bold (about 8 letters); set smaller down to 10 pixels.</extracomment>
         <translation>المستوى</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that closes the end-of-game dialogs, painted on the button itself: one word of at most 58 pixels at 17 pixels bold (about 5 letters); a longer word is set smaller, down to 11 pixels. Use the word of this language&apos;s OK buttons.</extracomment>
+        <translation>حسنًا</translation>
+    </message>
 </context>
 <context>
     <name>Menu</name>

@@ -1,4 +1,5 @@
-// The pictures with words (toolbar faces and the status band's labels) in every language the
+// The pictures with words (toolbar faces, the status band's labels and the dialogs' OK button) in
+// every language the
 // game ships: each is there at every scale, like its English picture; its lettering stays inside
 // the face with a margin and is centred, so no word is clipped or runs into a frame; and the game
 // shows the pictures of the language in play.
@@ -39,10 +40,17 @@ bool IsLabel(int id) {
     return id == res::kLabelScores || id == res::kLabelPairs || id == res::kLabelLevel;
 }
 
-// Where a picture's words may go, in 1x pixels: inside a face's rim, or inside a label's sunken
-// edges (the level label's bevel and frame are wider). Ink is light on the dark faces and dark on
-// the light labels.
+bool IsOkButton(int id) {
+    return id == res::kOk || id == res::kOkPressed;
+}
+
+// Where a picture's words may go, in 1x pixels: inside a face's rim, inside a label's sunken
+// edges (the level label's bevel and frame are wider), or on the OK button's inner face, where
+// the word moves a pixel right and down while the button is held. Ink is light on the dark faces
+// and the button, and dark on the light labels.
 QRect Room(int id) {
+    if (IsOkButton(id))
+        return QRect(3, 3, 64, 29).translated(id == res::kOkPressed ? QPoint(1, 1) : QPoint());
     if (id == res::kLabelLevel)
         return QRect(2, 2, 66, 16);
     if (IsLabel(id))
@@ -55,13 +63,15 @@ int Luma(QRgb c) {
 }
 
 // The bounds of the ink within `room` (in the picture's own pixels); empty when there is none.
-QRect InkBounds(const QImage& picture, const QRect& room, bool lightInk) {
+// The OK button's face is lighter at its top than a toolbar face, so its ink is told by a higher
+// mark.
+QRect InkBounds(const QImage& picture, const QRect& room, int id) {
     const QImage image = picture.convertToFormat(QImage::Format_RGB32);
     QRect ink;
     for (int y = room.top(); y <= room.bottom(); ++y)
         for (int x = room.left(); x <= room.right(); ++x) {
             const int luma = Luma(image.pixel(x, y));
-            if (lightInk ? luma > 130 : luma < 140)
+            if (IsLabel(id) ? luma < 140 : luma > (IsOkButton(id) ? 180 : 130))
                 ink |= QRect(x, y, 1, 1);
         }
     return ink;
@@ -103,7 +113,7 @@ TEST(Lettering, EveryFaceOfEveryLanguageKeepsItsInkInsideTheFace) {
                 }
 
                 const QRect room(Room(id).topLeft() * scale, Room(id).size() * scale);
-                const QRect ink = InkBounds(picture, room, !IsLabel(id));
+                const QRect ink = InkBounds(picture, room, id);
                 ASSERT_FALSE(ink.isEmpty()) << "no lettering";
                 const QRect allowed = room.adjusted(scale, scale, -scale, -scale);
                 EXPECT_TRUE(allowed.contains(ink)) << "ink " << Describe(ink).toStdString()

@@ -356,7 +356,9 @@ QImage ToolbarFace(const QString& caption, bool lit, int scale, Qt::LayoutDirect
 
     // The caption at full size, with hinting, so the small letters stay crisp.
     QPainter t(&result);
-    t.setLayoutDirection(direction);
+    // The English button was set with the painter's own direction; only Arabic needs another.
+    if (direction == Qt::RightToLeft)
+        t.setLayoutDirection(direction);
     ScalePainter(t, scale);
     t.setRenderHint(QPainter::Antialiasing);
     t.setRenderHint(QPainter::TextAntialiasing);
@@ -375,7 +377,19 @@ QImage ToolbarFace(const QString& caption, bool lit, int scale, Qt::LayoutDirect
     return result;
 }
 
-QImage OkButton(bool pressed, int scale) {
+// The word on the dialogs' OK button: 17 pixels, smaller for a longer word (in half pixels, down
+// to kOkFloor) until it fits inside the button's inner face with a margin; 0 when it does not.
+constexpr double kOkRoom = 58;
+constexpr double kOkFloor = 11;
+
+double FitOk(const QString& word) {
+    for (double px = 17; px >= kOkFloor; px -= 0.5)
+        if (Advance(word, px) <= kOkRoom)
+            return px;
+    return 0;
+}
+
+QImage OkButton(const QString& word, bool pressed, int scale, Qt::LayoutDirection direction) {
     Supersampled s(70, 35, 4, scale);
     QPainter& p = s.painter();
     p.fillRect(QRectF(0, 0, 70, 35), QColor(kDialogFace));
@@ -398,12 +412,16 @@ QImage OkButton(bool pressed, int scale) {
     p.drawPath(inner);
     QImage result = s.Result();
     QPainter t(&result);
+    // The English button was set with the painter's own direction; only Arabic needs another.
+    if (direction == Qt::RightToLeft)
+        t.setLayoutDirection(direction);
     ScalePainter(t, scale);
     t.setRenderHint(QPainter::Antialiasing);
     t.setRenderHint(QPainter::TextAntialiasing);
     const QRectF box = QRectF(0, 0, 70, 35).translated(pressed ? 1 : 0, pressed ? 1 : 0);
-    Text(t, box.translated(1, 1), QStringLiteral("OK"), 17, QColor(16, 20, 80));
-    Text(t, box, QStringLiteral("OK"), 17, QColor(236, 242, 255));
+    const double px = FitOk(word);
+    Text(t, box.translated(1, 1), word, px, QColor(16, 20, 80));
+    Text(t, box, word, px, QColor(236, 242, 255));
     return result;
 }
 
@@ -445,10 +463,6 @@ QImage DrawInterfacePicture(int id, int scale) {
             return Bar(true, scale);
         case res::kBarEmpty:
             return Bar(false, scale);
-        case res::kOk:
-            return OkButton(false, scale);
-        case res::kOkPressed:
-            return OkButton(true, scale);
         default:
             break;
     }
@@ -464,12 +478,17 @@ QImage DrawLetteredPicture(int id, const QString& word, Qt::LayoutDirection dire
             return Label(word, scale, direction);
         case res::kLabelLevel:
             return LevelLabel(word, scale, direction);
+        case res::kOk:
+        case res::kOkPressed:
+            return OkButton(word, id == res::kOkPressed, scale, direction);
         default:
             return ToolbarFace(word, IsHoverFace(id), scale, direction);
     }
 }
 
 double LetteringSize(int id, const QString& word) {
+    if (id == res::kOk || id == res::kOkPressed)
+        return FitOk(word);
     if (id == res::kLabelScores || id == res::kLabelPairs)
         return FitLabel(word, kLabelBox, kLabelInk).px;
     if (id == res::kLabelLevel)
@@ -478,6 +497,16 @@ double LetteringSize(int id, const QString& word) {
 }
 
 QString LetteringFit(int id, const QString& word) {
+    if (id == res::kOk || id == res::kOkPressed) {
+        if (FitOk(word) > 0)
+            return QString();
+        return QStringLiteral(
+                   "\"%1\" is %2 pixels wide at %3 pixels; the OK button has room for %4")
+            .arg(word)
+            .arg(Advance(word, kOkFloor), 0, 'f', 1)
+            .arg(kOkFloor)
+            .arg(kOkRoom);
+    }
     if (id == res::kLabelScores || id == res::kLabelPairs || id == res::kLabelLevel) {
         const bool level = id == res::kLabelLevel;
         if (FitLabel(word, level ? kLevelBox : kLabelBox, level ? kLevelInk : kLabelInk).px > 0)

@@ -15,13 +15,17 @@ namespace {
 
 struct LetteredWord {
     int face;  // the face at rest, or the label
-    int lit;   // the same face under the pointer; 0 for a label
+    int lit;   // the same face under the pointer (or held down); 0 for a label
     const char* word;
 };
 
 // The room each word has, for the translators: a toolbar face is 64 x 64 pixels with 56 x 56
-// inside its rim; a label 70 x 20.
+// inside its rim; a label 70 x 20; the dialogs' button 70 x 35.
 const LetteredWord kWords[] = {
+    //: The button that closes the end-of-game dialogs, painted on the button itself: one word
+    //: of at most 58 pixels at 17 pixels bold (about 5 letters); a longer word is set smaller,
+    //: down to 11 pixels. Use the word of this language's OK buttons.
+    {res::kOk, res::kOkPressed, QT_TRANSLATE_NOOP("Lettering", "OK")},
     //: Toolbar button that starts a new game. One word on a square face: about 54 pixels
     //: wide at 17 pixels bold (5 letters); a longer word is set smaller, down to 11 pixels.
     {res::kFaceNew, res::kFaceNewLit, QT_TRANSLATE_NOOP("Lettering", "New")},
