@@ -103,6 +103,17 @@ def tile_of(cell_name):
     return cell_name.split(",")[0]
 
 
+def end_process(process):
+    """Asks a process to end and waits ten seconds at most, then kills it."""
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 # ---- the game on the bus ---------------------------------------------------------------------
 
 class Game:
@@ -147,13 +158,7 @@ class Game:
             self._record, "focus:", "object:state-changed:focused",
             "object:property-change:accessible-name", "object:state-changed:showing",
             "window:activate")
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
 
     # -- events
 
@@ -340,13 +345,7 @@ class Orca:
         self.stop()
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        end_process(self.process)
         shutil.rmtree(self.runtime, ignore_errors=True)
 
     def _text(self):
