@@ -70,6 +70,8 @@ sys.exit(0 if Atspi.get_desktop(0) is not None else 1)' 2>/dev/null; do
     i=$((i + 1))
 done
 
+# The Python tests import their helper from the source tree; they leave no byte code there.
+export PYTHONDONTWRITEBYTECODE=1
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export NO_AT_BRIDGE=0
