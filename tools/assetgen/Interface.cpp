@@ -356,9 +356,7 @@ QImage ToolbarFace(const QString& caption, bool lit, int scale, Qt::LayoutDirect
 
     // The caption at full size, with hinting, so the small letters stay crisp.
     QPainter t(&result);
-    // The English button was set with the painter's own direction; only Arabic needs another.
-    if (direction == Qt::RightToLeft)
-        t.setLayoutDirection(direction);
+    t.setLayoutDirection(direction);
     ScalePainter(t, scale);
     t.setRenderHint(QPainter::Antialiasing);
     t.setRenderHint(QPainter::TextAntialiasing);
@@ -412,9 +410,7 @@ QImage OkButton(const QString& word, bool pressed, int scale, Qt::LayoutDirectio
     p.drawPath(inner);
     QImage result = s.Result();
     QPainter t(&result);
-    // The English button was set with the painter's own direction; only Arabic needs another.
-    if (direction == Qt::RightToLeft)
-        t.setLayoutDirection(direction);
+    t.setLayoutDirection(direction);
     ScalePainter(t, scale);
     t.setRenderHint(QPainter::Antialiasing);
     t.setRenderHint(QPainter::TextAntialiasing);
@@ -423,6 +419,10 @@ QImage OkButton(const QString& word, bool pressed, int scale, Qt::LayoutDirectio
     Text(t, box.translated(1, 1), word, px, QColor(16, 20, 80));
     Text(t, box, word, px, QColor(236, 242, 255));
     return result;
+}
+
+bool IsOkButton(int id) {
+    return id == res::kOk || id == res::kOkPressed;
 }
 
 bool IsHoverFace(int id) {
@@ -487,7 +487,7 @@ QImage DrawLetteredPicture(int id, const QString& word, Qt::LayoutDirection dire
 }
 
 double LetteringSize(int id, const QString& word) {
-    if (id == res::kOk || id == res::kOkPressed)
+    if (IsOkButton(id))
         return FitOk(word);
     if (id == res::kLabelScores || id == res::kLabelPairs)
         return FitLabel(word, kLabelBox, kLabelInk).px;
@@ -497,7 +497,7 @@ double LetteringSize(int id, const QString& word) {
 }
 
 QString LetteringFit(int id, const QString& word) {
-    if (id == res::kOk || id == res::kOkPressed) {
+    if (IsOkButton(id)) {
         if (FitOk(word) > 0)
             return QString();
         return QStringLiteral(
@@ -538,11 +538,12 @@ QString LetteringFit(int id, const QString& word) {
 }
 
 std::vector<QRgb> ReservedColours(int id) {
+    // The OK button lies on the dialog's face; the toolbar faces on the band above the board.
+    if (IsOkButton(id))
+        return {kDialogFace};
     if (!LetteringWord(id).isEmpty() && id != res::kLabelScores && id != res::kLabelPairs &&
         id != res::kLabelLevel)
         return {kTopFill};
-    if (id == res::kOk || id == res::kOkPressed)
-        return {kDialogFace};
     return {};
 }
 
