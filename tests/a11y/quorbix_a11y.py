@@ -299,7 +299,7 @@ class Game:
 # cannot be read while it runs, and a test could only stop it after a guessed time and look.
 ORCA_LAUNCHER = """
 import builtins, runpy, sys
-log = sys.argv[1]
+orca, log = sys.argv[1:3]
 real_open = builtins.open
 def open_line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
     if file == log and "w" in mode:
@@ -307,7 +307,7 @@ def open_line_buffered(file, mode="r", buffering=-1, *args, **kwargs):
     return real_open(file, mode, buffering, *args, **kwargs)
 builtins.open = open_line_buffered
 sys.argv = ["orca", "--replace", "--debug-file=" + log]
-runpy.run_path("/usr/bin/orca", run_name="__main__")
+runpy.run_path(orca, run_name="__main__")
 """
 
 
@@ -316,7 +316,8 @@ class Orca:
     read from its log as it speaks it. Use in a with statement; it is stopped at the end."""
 
     def __init__(self, scratch):
-        if shutil.which("orca") is None:
+        program = shutil.which("orca")
+        if program is None:
             if os.environ.get("CI"):
                 raise Failure("orca is not installed")
             print("SKIP: orca is not installed")
@@ -325,7 +326,7 @@ class Orca:
         # Orca's speech server wants a socket in the runtime folder, whose path must stay short.
         self.runtime = tempfile.mkdtemp(prefix="quorbix-orca-")
         self.process = subprocess.Popen(
-            [sys.executable, "-c", ORCA_LAUNCHER, self.log], stdout=subprocess.DEVNULL,
+            [sys.executable, "-c", ORCA_LAUNCHER, program, self.log], stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL, env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime))
         try:
             # Orca listens to the bus once it has started its registry, which it logs.
